@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+#include "engine/core/Engine.h"
+
+void registerContent(eng::Engine& engine) {
+    (void)engine;  // scenes and templates join here as they are authored
+}
+
+const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }

@@ -1,0 +1,11 @@
+#pragma once
+// Registers every scene and template builder of the game with an engine.
+
+namespace eng {
+class Engine;
+}
+
+void registerContent(eng::Engine& engine);
+
+// The folder of the authored databases when none is given on the command line.
+const char* defaultContentDir();

@@ -1,0 +1,56 @@
+#pragma once
+// A component lives on one scene object, which owns it. The engine calls the lifecycle hooks:
+// awake() once when the object is first active, onEnable() each time it becomes active in the
+// hierarchy, start() once before the first update(), fixedUpdate() on the 0.02 s step, onDisable(),
+// and onDestroy() when the object goes.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class SceneObject;
+struct TapEvent;
+
+class Component : public Handled {
+public:
+    ~Component() override = default;
+
+    SceneObject& object() const { return *object_; }
+    SceneObject* objectPtr() const { return object_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Taps: a component that receivesTaps() makes its object a tap target inside the object's rect.
+    // blocksTaps() without handling (a backdrop image) stops the tap from reaching what lies below.
+    virtual bool receivesTaps() const { return false; }
+    virtual bool handlesTaps() const { return receivesTaps(); }
+    virtual void onTap(const TapEvent&) {}
+
+protected:
+    Component() = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class Lifecycle;
+
+    SceneObject* object_ = nullptr;  // the owner; set before any hook runs
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+};
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#pragma once
+// The engine: scenes and their objects, the clock, timed callbacks, routines, tweens, random numbers
+// and tap routing, driven one frame at a time by a window loop or by the headless driver. One engine
+// exists at a time; behaviours reach it through Engine::current() and the small facades (Time, Random).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/time/Random.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/time/TimerQueue.h"
+
+namespace eng {
+
+class TweenManager;
+class TapRouter;
+class PhysicsWorld;
+
+class Engine {
+public:
+    explicit Engine(uint64_t seed = 5489u);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // One frame of the loop, realSeconds of wall time after the previous one.
+    void frame(double realSeconds);
+
+    // --- objects ---
+    // A new root object in the active scene (or under parent).
+    SceneObject* create(std::string name, SceneObject* parent = nullptr);
+    void dontDestroyOnLoad(SceneObject* object);
+    // Every live object that has the tag; active ones only unless asked.
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // "Canvas/TopBar/Coins" from the roots of the active and the surviving scene; active objects only.
+    SceneObject* find(std::string_view path) const;
+    // Calls fn on every object in drawing order (parents before children, siblings in order).
+    template <class Fn>
+    void forEachObject(Fn&& fn, bool activeOnly = true) const {
+        for (const Scene* s : {persistent_.get(), active_.get()})
+            for (size_t i = 0; i < s->rootCount(); ++i) visit(s->root(i), fn, activeOnly);
+    }
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    SceneManager& scenes() { return scenes_; }
+    Templates& templates() { return templates_; }
+
+    // --- services ---
+    TimeState& timeState() { return time_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    TapRouter& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    RandomSource& random() { return random_; }
+
+    // While a batch is open, new components wait to be woken until it closes, so that a scene or
+    // template builder can wire every field before any awake() runs.
+    void beginBuild() { ++buildDepth_; }
+    void endBuild();
+
+    // Destroys the object and its subtree now (hooks run, handles empty); memory goes at frame end.
+    void destroyObject(SceneObject* object);
+
+    // Lifecycle plumbing used by SceneObject.
+    void onComponentAttached(Component* component);
+    void bury(std::unique_ptr<SceneObject> object);
+    void bury(std::unique_ptr<Component> component);
+    // Destroys everything buried this frame; also run by the frame loop at its end.
+    void collectGarbage();
+
+    // Replaces the active scene now (used by the scene manager at the start of a frame).
+    void replaceActiveScene(std::string name);
+
+private:
+    template <class Fn>
+    static void visit(SceneObject* o, Fn& fn, bool activeOnly) {
+        if (activeOnly && !o->activeSelf()) return;
+        fn(*o);
+        for (size_t i = 0; i < o->childCount(); ++i) visit(o->child(i), fn, activeOnly);
+    }
+    void collectBehaviours();
+    void runFixedSteps();
+
+    TimeState time_;
+    TimerQueue timers_;
+    RoutineScheduler routines_;
+    RandomSource random_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<TapRouter> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    SceneManager scenes_;
+    Templates templates_;
+
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pendingWake_;
+    std::vector<Component*> frameComponents_;  // this frame's walk, in hierarchy order
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+};
+
+// RAII form of beginBuild/endBuild.
+class BuildBatch {
+public:
+    BuildBatch() { Engine::current().beginBuild(); }
+    ~BuildBatch() { Engine::current().endBuild(); }
+    BuildBatch(const BuildBatch&) = delete;
+    BuildBatch& operator=(const BuildBatch&) = delete;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/core/Handle.h"
+
+namespace eng {
+
+HandleTable& HandleTable::global() {
+    static HandleTable table;
+    return table;
+}
+
+HandleId HandleTable::acquire(Handled* owner) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].owner = owner;
+    return {index, slots_[index].generation};
+}
+
+void HandleTable::release(HandleId id) {
+    if (id.index == 0 || id.index >= slots_.size()) return;
+    Slot& s = slots_[id.index];
+    if (s.generation != id.generation) return;
+    s.owner = nullptr;
+    ++s.generation;
+    free_.push_back(id.index);
+}
+
+}  // namespace eng

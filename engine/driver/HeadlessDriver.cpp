@@ -1,0 +1,56 @@
+#include "engine/driver/HeadlessDriver.h"
+
+#include <cmath>
+
+#include "engine/input/TapRouter.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+HeadlessDriver::HeadlessDriver() : HeadlessDriver(Options{}) {}
+
+HeadlessDriver::HeadlessDriver(Options options)
+    : options_(options), engine_(std::make_unique<Engine>(options.seed)) {
+    auto clock = std::make_unique<SettableClock>(options.clockStart);
+    clock_ = clock.get();
+    DeviceClock::install(std::move(clock));
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    engine_.reset();
+    DeviceClock::install(nullptr);
+}
+
+void HeadlessDriver::step() {
+    if (options_.clockFollowsFrames)
+        clock_->advance(std::chrono::duration<double>(options_.frameSeconds));
+    engine_->frame(options_.frameSeconds);
+}
+
+void HeadlessDriver::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) step();
+}
+
+void HeadlessDriver::runFor(double seconds) {
+    // Whole frames; the small epsilon keeps 1.0 s from needing a 61st frame through rounding.
+    int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-6));
+    stepFrames(frames);
+}
+
+bool HeadlessDriver::tap(std::string_view path) {
+    SceneObject* o = engine_->find(path);
+    if (!o || !o->activeInHierarchy()) {
+        log::warning("tap: no active object at " + std::string(path));
+        return false;
+    }
+    return tap(*o);
+}
+
+bool HeadlessDriver::tap(SceneObject& object) {
+    Vec3 p = object.position();
+    return engine_->input().tap({p.x, p.y}) != nullptr;
+}
+
+SceneObject* HeadlessDriver::tapAt(Vec2 point) { return engine_->input().tap(point); }
+
+}  // namespace eng

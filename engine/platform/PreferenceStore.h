@@ -1,0 +1,34 @@
+#pragma once
+// The persistent key-value store of the player's progress: ints, floats and strings under string keys.
+// A key that was never written reads as the type's zero. Every set is durable when it returns.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int32_t getInt(std::string_view key) = 0;
+    virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual float getFloat(std::string_view key) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual std::string getString(std::string_view key) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual bool hasKey(std::string_view key) = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+
+    // Called when the app goes to the background and at exit: push everything to the disk.
+    virtual void sync() {}
+
+    // The process-wide store the game reads and writes. Set once at start (or by a test); reads as an
+    // in-memory store until then, so nothing ever dereferences an empty slot.
+    static PreferenceStore& instance();
+    static void install(std::unique_ptr<PreferenceStore> store);
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// A slider: a value between min and max; listeners hear every change.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+class Slider : public Behaviour {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool interactable = true;
+
+    float value() const { return value_; }
+    // Clamps to [min, max]; listeners run only when the value changes.
+    void setValue(float v);
+    // Sets the value without telling the listeners (a screen showing a stored value).
+    void setValueWithoutNotify(float v);
+    float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+    void addListener(std::function<void(float)> l) { listeners_.push_back(std::move(l)); }
+
+    // Dragging along the slider sets the value from the touch point.
+    bool receivesTaps() const override { return interactable; }
+    void onTap(const TapEvent& e) override;
+
+private:
+    float clamp(float v) const { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
+    float value_ = 0;
+    std::vector<std::function<void(float)>> listeners_;
+};
+
+}  // namespace eng
