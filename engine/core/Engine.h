@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Random.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -66,6 +67,9 @@ public:
     TapRouter& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
     RandomSource& random() { return random_; }
+    // The main camera and the screen it draws on (set by the window or the offscreen target).
+    Camera& camera() { return camera_; }
+    Screen& screen() { return screen_; }
 
     // While a batch is open, new components wait to be woken until it closes, so that a scene or
     // template builder can wire every field before any awake() runs.
@@ -99,6 +103,8 @@ private:
     TimerQueue timers_;
     RoutineScheduler routines_;
     RandomSource random_;
+    Camera camera_;
+    Screen screen_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<TapRouter> input_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -1,0 +1,28 @@
+#pragma once
+// The main camera: a 16:9 view of the scene, 10 units high, centred on the origin, drawn into a
+// viewport given as fractions of the screen. The screen is the drawable area in pixels.
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct ViewportRect {
+    float x = 0, y = 0, width = 1, height = 1;  // fractions of the screen; y from the bottom
+    friend bool operator==(ViewportRect, ViewportRect) = default;
+};
+
+struct Camera {
+    static constexpr float kViewHeight = 10.0f;
+    static constexpr float kViewWidth = 17.7777778f;  // 16:9
+    ViewportRect viewport;
+    Vec2 center{0, 0};
+    Color background = Color::rgba(40, 24, 48);
+};
+
+struct Screen {
+    int width = 1280;   // pixels of the drawable area
+    int height = 720;
+    float dpiScale = 1;  // drawable pixels per window point (2 on a high-DPI window)
+};
+
+}  // namespace eng
