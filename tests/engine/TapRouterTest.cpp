@@ -1,0 +1,86 @@
+// Taps reach the topmost active object that takes them.
+#include <gtest/gtest.h>
+
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+using eng::SceneObject;
+
+class TapRouterTest : public ::testing::Test {
+protected:
+    eng::HeadlessDriver driver;
+    eng::Engine& engine = driver.engine();
+
+    eng::Button* button(SceneObject* parent, const char* name, int& clicks) {
+        SceneObject* o = engine.create(name, parent);
+        o->setSize(2, 1);
+        auto* b = o->addComponent<eng::Button>();
+        b->addListener([&clicks] { ++clicks; });
+        return b;
+    }
+};
+
+TEST_F(TapRouterTest, LaterSiblingOnTopTakesTheTap) {
+    int under = 0, over = 0;
+    SceneObject* canvas = engine.create("Canvas");
+    button(canvas, "Under", under);
+    button(canvas, "Over", over);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+}
+
+TEST_F(TapRouterTest, HiddenObjectsAndDisabledButtonsDoNotTakeTaps) {
+    int under = 0, over = 0;
+    SceneObject* canvas = engine.create("Canvas");
+    button(canvas, "Under", under);
+    eng::Button* top = button(canvas, "Over", over);
+    top->object().setActive(false);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(under, 1);
+    top->object().setActive(true);
+    top->interactable = false;
+    driver.tapAt({0, 0});
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(under, 1);  // a non-interactable button still covers what lies below
+}
+
+TEST_F(TapRouterTest, BackdropBlocksAndLabelsPassTapsToTheirButton) {
+    int behind = 0, play = 0;
+    SceneObject* canvas = engine.create("Canvas");
+    button(canvas, "Behind", behind);
+    SceneObject* popup = engine.create("Popup", canvas);
+    popup->setSize(17.8f, 10);
+    popup->addComponent<eng::Image>();  // a full-screen dim panel
+    eng::Button* b = button(popup, "Play", play);
+    b->object().setLocalPosition(5, 0);
+    SceneObject* label = engine.create("Label", &b->object());
+    label->setSize(1, 0.5f);
+    label->addComponent<eng::Image>();
+    driver.tapAt({0, 0});
+    EXPECT_EQ(behind, 0);
+    driver.tapAt({5, 0});
+    EXPECT_EQ(play, 1);
+    EXPECT_TRUE(driver.tap("Canvas/Popup/Play"));
+    EXPECT_EQ(play, 2);
+}
+
+TEST_F(TapRouterTest, ListenersRunInOrderAndMayDestroyTheirButton) {
+    std::vector<int> order;
+    SceneObject* o = engine.create("B");
+    o->setSize(1, 1);
+    auto* b = o->addComponent<eng::Button>();
+    b->addListener([&] { order.push_back(1); });
+    b->addListener([&, o] {
+        order.push_back(2);
+        eng::destroy(o);
+    });
+    b->addListener([&] { order.push_back(3); });
+    driver.tapAt({0, 0});
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
