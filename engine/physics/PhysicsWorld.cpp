@@ -1,23 +1,26 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/TriggerArea.h"
 
 namespace eng {
 
+void PhysicsWorld::add(TriggerArea* area) { areas_.emplace_back(area); }
+
+void PhysicsWorld::remove(TriggerArea* area) {
+    std::erase_if(areas_, [&](const Ref<TriggerArea>& r) { return r.get() == area || !r; });
+}
+
 void PhysicsWorld::step() {
-    std::vector<Ref<TriggerArea>> areas;
-    engine_.forEachObject([&](SceneObject& o) {
-        for (auto* a : o.getComponents<TriggerArea>())
-            if (a->enabled()) areas.emplace_back(a);
-    });
-    if (areas.size() < 2) return;
-    for (size_t i = 0; i < areas.size(); ++i)
-        for (size_t j = 0; j < areas.size(); ++j) {
-            if (i == j || !areas[i] || !areas[j]) continue;
-            if (areas[i]->onTriggerStay && areas[i]->overlaps(*areas[j])) areas[i]->onTriggerStay(*areas[j]);
+    std::erase_if(areas_, [](const Ref<TriggerArea>& r) { return !r; });
+    if (areas_.size() < 2) return;
+    auto areas = areas_;  // a callback may enable or disable areas
+    for (auto& a : areas)
+        for (auto& b : areas) {
+            if (!a || !b || a == b || !a->onTriggerStay) continue;
+            if (a->overlaps(*b)) a->onTriggerStay(*b);
         }
 }
 

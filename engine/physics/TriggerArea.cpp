@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 namespace {
@@ -45,6 +46,9 @@ bool separated(const Quad& a, const Quad& b) {
 }
 
 }  // namespace
+
+void TriggerArea::onEnable() { Engine::current().physics().add(this); }
+void TriggerArea::onDisable() { Engine::current().physics().remove(this); }
 
 bool TriggerArea::overlaps(const TriggerArea& other) const {
     if (&other == this) return false;

@@ -13,6 +13,10 @@ public:
     // Called once per fixed step for every overlapping area.
     std::function<void(TriggerArea& other)> onTriggerStay;
     bool overlaps(const TriggerArea& other) const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace eng
