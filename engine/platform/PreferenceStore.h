@@ -25,6 +25,9 @@ public:
     // Called when the app goes to the background and at exit: push everything to the disk.
     virtual void sync() {}
 
+    // Empty unless opening the store had to repair it; then a short sentence the game can show.
+    virtual std::string openingNotice() const { return {}; }
+
     // The process-wide store the game reads and writes. Set once at start (or by a test); reads as an
     // in-memory store until then, so nothing ever dereferences an empty slot.
     static PreferenceStore& instance();

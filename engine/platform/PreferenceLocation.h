@@ -1,0 +1,17 @@
+#pragma once
+// Where the player's progress is kept, and opening the store there.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/PreferenceStore.h"
+
+namespace eng {
+
+// The user's data folder for the game (SDL_GetPrefPath) + "prefs.sqlite"; the working folder when
+// the system gives none.
+std::string defaultPreferencePath();
+// The SQLite store at path; never fails (see SqlitePreferenceStore for how faults are met).
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
+
+}  // namespace eng

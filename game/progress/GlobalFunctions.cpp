@@ -1,0 +1,172 @@
+#include "game/progress/GlobalFunctions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/meta/TopMenuMap.h"
+#include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredCounters.h"
+#include "game/progress/VideoAllowance.h"
+
+namespace {
+
+using Keys = PreferenceKeys;
+
+// Experience curve and level-up reward.
+constexpr double kXpLevelFactor = 40.0;
+constexpr double kXpGrowthModifier = 1.3;
+constexpr int kXpCoinsLevelBonus = 200;
+constexpr int kXpGemsLevelBonus = 2;
+
+const VideoAllowance kRewardedVideo{"RewardedVideo", "RewardedVideoTime", 2};
+const VideoAllowance kDoubleCoinsVideo{"DoubleCoinsVideo", "DoubleCoinsVideoTime", 2};
+const VideoAllowance kCustomerBuyTimeVideo{"CustomerBuyTimeVideo", "CustomerBuyTimeVideoTime", 1};
+
+struct Hooks {
+    std::function<void(std::string_view)> effect;
+    std::function<void(int)> levelUpPopup;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+
+// Sums in 64 bits so a huge reward cannot wrap a balance round to a negative number.
+int32_t clampedSum(int32_t balance, int64_t change) {
+    int64_t sum = int64_t{balance} + change;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void changeBalance(const char* key, int64_t change) {
+    store().setInt(key, clampedSum(store().getInt(key), change));
+    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+}
+
+std::string currentRestaurantKey(const char* suffix) {
+    return Keys::restaurantValue(LevelsSet::getCurrentRestaurant(), suffix);
+}
+
+}  // namespace
+
+int GlobalFunctions::GetCoins() { return store().getInt(Keys::GlobalCoins); }
+int GlobalFunctions::GetGems() { return store().getInt(Keys::GlobalGems); }
+void GlobalFunctions::AddCoins(int number) { changeBalance(Keys::GlobalCoins, number); }
+void GlobalFunctions::AddGems(int number) { changeBalance(Keys::GlobalGems, number); }
+void GlobalFunctions::SubtractCoins(int number) { changeBalance(Keys::GlobalCoins, -int64_t{number}); }
+void GlobalFunctions::SubtractGems(int number) { changeBalance(Keys::GlobalGems, -int64_t{number}); }
+
+bool GlobalFunctions::checkEnoughCoins(int coinsValue) {
+    if (GetCoins() < coinsValue) return false;
+    playEffect("Sound_CollectGem");
+    return true;
+}
+
+bool GlobalFunctions::checkEnoughGems(int gemsValue) {
+    if (GetGems() < gemsValue) return false;
+    playEffect("Sound_CollectGem");
+    return true;
+}
+
+int GlobalFunctions::getTotalCoinsPerRestaurant() { return store().getInt(currentRestaurantKey("_totalCoins")); }
+int GlobalFunctions::getTotalGemsPerRestaurant() { return store().getInt(currentRestaurantKey("_totalGems")); }
+void GlobalFunctions::setTotalCoinsPerRestaurant(int totalCoins) {
+    StoredCounters::add(currentRestaurantKey("_totalCoins"), totalCoins);
+}
+void GlobalFunctions::setTotalGemsPerRestaurant(int totalGems) {
+    StoredCounters::add(currentRestaurantKey("_totalGems"), totalGems);
+}
+
+void GlobalFunctions::AddInGameCoins(int number) { store().setInt(Keys::GameCoins, number); }
+void GlobalFunctions::ResetInGameCoins(int number) { store().setInt(Keys::GameCoins, number); }
+void GlobalFunctions::SetInGameCoins(int number, int level, int restaurant) {
+    store().setInt(Keys::inGameCoins(level, restaurant), number);
+}
+int GlobalFunctions::GetInGameCoins(int level, int restaurant) {
+    return store().getInt(Keys::inGameCoins(level, restaurant));
+}
+
+std::string GlobalFunctions::FormatAmount(int itemAmount) {
+    const std::string digits = std::to_string(itemAmount);
+    if (itemAmount < 10000) return digits;
+    // Up to three leading digits with the unit of the largest whole thousand group; beyond ten
+    // million this keeps 12345678 from reading as "1M".
+    const size_t groups = (digits.size() - 1) / 3;
+    const char* unit = groups == 1 ? "K" : groups == 2 ? "M" : "B";
+    return digits.substr(0, digits.size() - 3 * groups) + unit;
+}
+
+int GlobalFunctions::GetGameXP() { return store().getInt(Keys::CurrentPlayerXp); }
+
+int GlobalFunctions::XpThreshold(int level) {
+    const double threshold = (kXpLevelFactor * level) * (kXpGrowthModifier * level);
+    return static_cast<int>(std::min<double>(threshold, std::numeric_limits<int32_t>::max()));
+}
+
+int GlobalFunctions::ComputeExperiencePoints() {
+    if (store().getInt(Keys::CurrentPlayerXpLevel) <= 0) store().setInt(Keys::CurrentPlayerXpLevel, 1);
+    return XpThreshold(store().getInt(Keys::CurrentPlayerXpLevel));
+}
+
+int GlobalFunctions::GetGameXpLvl() {
+    if (ComputeExperiencePoints() < GetGameXP()) {
+        store().setInt(Keys::CurrentPlayerXpLevel, store().getInt(Keys::CurrentPlayerXpLevel) + 1);
+        store().setInt(Keys::ShowLevelUp, 1);
+    }
+    return store().getInt(Keys::CurrentPlayerXpLevel);
+}
+
+std::string GlobalFunctions::GetGameXpText() {
+    const int total = GetGameXP();
+    return std::to_string(total) + "/" + std::to_string(ComputeExperiencePoints());
+}
+
+void GlobalFunctions::AddGameXP(int number) {
+    store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
+    GetGameXpLvl();
+    if (!TopMenuMap::instance) return;
+    showLevelUp();
+    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+}
+
+void GlobalFunctions::showLevelUp() {
+    if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
+    const int level = store().getInt(Keys::CurrentPlayerXpLevel);
+    if (hooks().levelUpPopup) hooks().levelUpPopup(level);
+    // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
+    // cleared after them, so only this level's reward is paid.
+    AddCoins(level * kXpCoinsLevelBonus);
+    AddGems(level * kXpGemsLevelBonus);
+    playEffect("Sound_CollectGem");
+    store().setInt(Keys::ShowLevelUp, 0);
+}
+
+int GlobalFunctions::getUnlockedRestaurant() { return store().getInt(Keys::UnlockedRestaurant); }
+
+void GlobalFunctions::UnlockRestaurant(int number) {
+    eng::log::info(std::to_string(number));
+    if (getUnlockedRestaurant() < number) store().setInt(Keys::UnlockedRestaurant, number);
+}
+
+double GlobalFunctions::checkRewardedVideoHoursPassed() { return kRewardedVideo.hoursPassed(); }
+int GlobalFunctions::GetRewardedVideo() { return kRewardedVideo.get(); }
+void GlobalFunctions::AddRewardedVideo(int number) { kRewardedVideo.add(number); }
+double GlobalFunctions::checkDoubleCoinsVideoHoursPassed() { return kDoubleCoinsVideo.hoursPassed(); }
+int GlobalFunctions::GetDoubleCoinsVideo() { return kDoubleCoinsVideo.get(); }
+void GlobalFunctions::AddDoubleCoinsVideo(int number) { kDoubleCoinsVideo.add(number); }
+double GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed() { return kCustomerBuyTimeVideo.hoursPassed(); }
+int GlobalFunctions::GetCustomerBuyTimeVideo() { return kCustomerBuyTimeVideo.get(); }
+void GlobalFunctions::AddCustomerBuyTimeVideo(int number) { kCustomerBuyTimeVideo.add(number); }
+
+void GlobalFunctions::setEffectPlayer(std::function<void(std::string_view)> player) {
+    hooks().effect = std::move(player);
+}
+void GlobalFunctions::playEffect(std::string_view clip) {
+    if (hooks().effect) hooks().effect(clip);
+}
+void GlobalFunctions::setLevelUpPopup(std::function<void(int)> popup) { hooks().levelUpPopup = std::move(popup); }

@@ -1,0 +1,78 @@
+#pragma once
+// The game's service object. It survives every scene change; its static operations are the wallet,
+// experience and player level, shop unlocking and the rewarded-video allowances. Every operation
+// reads and writes the preference store directly, so nothing here can go stale.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class GlobalFunctions : public eng::Behaviour {
+public:
+    static inline eng::Ref<GlobalFunctions> instance;
+
+    // --- wallet ---
+    static int GetCoins();
+    static int GetGems();
+    // Balances never go below 0 (nor past the largest int); the map's top bar is refreshed.
+    static void AddCoins(int number);
+    static void AddGems(int number);
+    static void SubtractCoins(int number);
+    static void SubtractGems(int number);
+    // Only a test; the caller subtracts the price after true. Plays the gem-collect sound on true.
+    static bool checkEnoughCoins(int coinsValue);
+    static bool checkEnoughGems(int gemsValue);
+
+    // Running totals of the current shop. The setters add, as the level win expects.
+    static int getTotalCoinsPerRestaurant();
+    static int getTotalGemsPerRestaurant();
+    static void setTotalCoinsPerRestaurant(int totalCoins);
+    static void setTotalGemsPerRestaurant(int totalGems);
+
+    static void AddInGameCoins(int number);
+    static void ResetInGameCoins(int number);
+    static void SetInGameCoins(int number, int level, int restaurant);
+    static int GetInGameCoins(int level, int restaurant);
+
+    // Compact amount for the result screens: 12345 -> "12K", 1234567 -> "1M". Digits are cut, never
+    // rounded.
+    static std::string FormatAmount(int itemAmount);
+
+    // --- experience and player level ---
+    static int GetGameXP();
+    // The total the player must exceed to leave level L.
+    static int XpThreshold(int level);
+    static int ComputeExperiencePoints();
+    // The level check: at most one level up per call, raising the level-up flag.
+    static int GetGameXpLvl();
+    static std::string GetGameXpText();
+    static void AddGameXP(int number);
+    // Pays and shows a waiting level-up reward, only while the map is loaded.
+    static void showLevelUp();
+
+    // --- shops ---
+    static int getUnlockedRestaurant();
+    // Never lowers the highest open shop.
+    static void UnlockRestaurant(int number);
+
+    // --- rewarded-video allowances ---
+    static double checkRewardedVideoHoursPassed();
+    static int GetRewardedVideo();
+    static void AddRewardedVideo(int number);
+    static double checkDoubleCoinsVideoHoursPassed();
+    static int GetDoubleCoinsVideo();
+    static void AddDoubleCoinsVideo(int number);
+    static double checkCustomerBuyTimeVideoHoursPassed();
+    static int GetCustomerBuyTimeVideo();
+    static void AddCustomerBuyTimeVideo(int number);
+
+    // --- presentation hooks, plugged in by the scene side; empty hooks are skipped ---
+    // Plays an effect clip by name ("Sound_CollectGem").
+    static void setEffectPlayer(std::function<void(std::string_view clip)> player);
+    static void playEffect(std::string_view clip);
+    // Builds the level-up popup and its coin and gem effects for the reached level.
+    static void setLevelUpPopup(std::function<void(int level)> popup);
+};

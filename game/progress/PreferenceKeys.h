@@ -1,0 +1,26 @@
+#pragma once
+// Names of the stored progress values. Composed keys join fixed words and plain decimal numbers
+// (no leading zeros, no separators beyond the words'), because saved games depend on the exact text.
+
+#include <string>
+
+struct PreferenceKeys {
+    static constexpr const char* GlobalCoins = "GlobalCoins";
+    static constexpr const char* GlobalGems = "GlobalGems";
+    static constexpr const char* GameCoins = "GameCoins";
+    static constexpr const char* CurrentPlayerXp = "Current_Player_XP";
+    static constexpr const char* CurrentPlayerXpLevel = "Current_Player_XP_LEVEL";
+    static constexpr const char* ShowLevelUp = "ShowLevelUp";
+    static constexpr const char* UnlockedRestaurant = "UnlockedRestaurant";
+    static constexpr const char* CurrentRestaurant = "currentRestaurant";
+    static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
+
+    // "Restaurant" + r + "_level_" + n: the record of a won level.
+    static std::string levelRecord(int restaurant, int level);
+    // "Restaurant" + r + suffix, e.g. "_totalCoins".
+    static std::string restaurantValue(int restaurant, const char* suffix);
+    // "Restaurant" + r + "_Stars_" + s.
+    static std::string restaurantStars(int restaurant, int stars);
+    // "GameCoinsLevel_" + n + "_restaurant_" + r.
+    static std::string inGameCoins(int level, int restaurant);
+};

@@ -1,0 +1,38 @@
+#include "game/progress/VideoAllowance.h"
+
+#include <chrono>
+#include <limits>
+#include <sstream>
+
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/progress/TimeStamp.h"
+
+double VideoAllowance::hoursPassed() const {
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    if (!store.hasKey(counterKey_) || store.getInt(counterKey_) < limit_) return 0.0;
+    auto last = TimeStamp::fromText(store.getString(timeKey_));
+    if (!last) {
+        // Without a readable time the wait could never end; let the allowance start over instead.
+        eng::log::warning(std::string(timeKey_) + " holds no readable time; the allowance starts over");
+        return std::numeric_limits<double>::infinity();
+    }
+    const std::chrono::duration<double, std::ratio<3600>> hours = eng::DeviceClock::instance().now() - *last;
+    std::ostringstream line;
+    line << "Hour is : " << hours.count();
+    eng::log::info(line.str());
+    return hours.count();
+}
+
+int VideoAllowance::get() const {
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    if (hoursPassed() >= ResetHours) store.setInt(counterKey_, 0);
+    return store.getInt(counterKey_);
+}
+
+void VideoAllowance::add(int number) const {
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    store.setInt(counterKey_, number + get());
+    store.setString(timeKey_, TimeStamp::toText(eng::DeviceClock::instance().now()));
+}
