@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace eng {
 
 void SqliteStatement::Finalize::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
@@ -29,11 +31,31 @@ void SqliteStatement::reset() {
 
 void SqliteConnection::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqliteConnection SqliteConnection::open(const std::string& path, bool readOnly) {
+namespace {
+// "file:" URI of a path, with the characters a URI gives meaning to escaped.
+std::string frozenUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+}  // namespace
+
+SqliteConnection SqliteConnection::open(const std::string& path, Mode mode) {
     SqliteConnection c;
     sqlite3* raw = nullptr;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX;
+    flags |= mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (mode == Mode::Frozen) flags |= SQLITE_OPEN_URI;
+    const std::string name = mode == Mode::Frozen ? frozenUri(path) : path;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     c.db_.reset(raw);  // closed even when the open failed
     if (rc != SQLITE_OK) {
         c.db_.reset();

@@ -48,8 +48,15 @@ enum class OpenFault {
 
 class SqliteConnection {
 public:
-    // Opens or creates path read-write. On failure the connection is invalid and fault() says why.
-    static SqliteConnection open(const std::string& path, bool readOnly = false);
+    enum class Mode {
+        ReadWrite,  // opens or creates
+        ReadOnly,
+        // Read-only for a file whose folder refuses the lock files WAL needs; only what was folded
+        // into the file itself is seen.
+        Frozen,
+    };
+    // On failure the connection is invalid and fault() says why.
+    static SqliteConnection open(const std::string& path, Mode mode = Mode::ReadWrite);
     SqliteConnection() = default;
 
     bool valid() const { return db_ != nullptr; }

@@ -43,8 +43,9 @@ OpenFault makeReady(SqliteConnection& db) {
     return OpenFault::None;
 }
 
-SqliteConnection openReady(const std::string& path, OpenFault& fault, bool readOnly = false) {
-    SqliteConnection db = SqliteConnection::open(path, readOnly);
+SqliteConnection openReady(const std::string& path, OpenFault& fault,
+                           SqliteConnection::Mode mode = SqliteConnection::Mode::ReadWrite) {
+    SqliteConnection db = SqliteConnection::open(path, mode);
     fault = makeReady(db);
     if (fault != OpenFault::None) db = SqliteConnection{};
     return db;
@@ -98,7 +99,8 @@ SqliteConnection recover(const std::string& path, std::string& notice, OpenFault
 SqliteConnection fallback(const std::string& path, std::string& notice) {
     notice = kUnsavedNotice;
     OpenFault fault;
-    SqliteConnection db = openReady(path, fault, true);
+    SqliteConnection db = openReady(path, fault, SqliteConnection::Mode::ReadOnly);
+    if (!db.valid()) db = openReady(path, fault, SqliteConnection::Mode::Frozen);
     if (db.valid()) {
         log::error("Preference file " + path + " cannot be written; progress is read but not saved");
         return db;
@@ -113,7 +115,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::st
     std::string notice;
     OpenFault fault;
     SqliteConnection db = openReady(path, fault);
-    if (db.valid()) refreshBackup(db, path);
+    if (db.valid() && db.readOnly()) {
+        notice = kUnsavedNotice;
+        log::error("Preference file " + path + " cannot be written; progress is read but not saved");
+    } else if (db.valid()) {
+        refreshBackup(db, path);
+    }
     if (fault == OpenFault::NotADatabase) db = recover(path, notice, fault);
     if (!db.valid()) db = fallback(path, notice);
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, std::move(db), notice));
