@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FreshPreferences.h"
+#include "support/FreshPreferences.h"
 #include "engine/core/Engine.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "FreshPreferences.h"
+#include "support/FreshPreferences.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "FreshPreferences.h"
+#include "support/FreshPreferences.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/TimeStamp.h"
 

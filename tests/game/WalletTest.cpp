@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FreshPreferences.h"
+#include "support/FreshPreferences.h"
 #include "engine/core/Engine.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
