@@ -1,0 +1,179 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/input/TapRouter.h"
+#include "engine/platform/BackButton.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/ViewMapping.h"
+
+namespace eng {
+namespace {
+
+bool hasDisplayServer() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+#else
+    return true;
+#endif
+}
+
+bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+Uint8 channel(float c) { return static_cast<Uint8>(c <= 0 ? 0 : c >= 1 ? 255 : c * 255.0f + 0.5f); }
+
+}  // namespace
+
+void Window::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void Window::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+
+std::string Window::noDisplayReason() {
+    // Asked before SDL_Init so that a missing display server is named as such, not as an SDL error.
+    if (!hasDisplayServer()) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display (") + SDL_GetError() + ")";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string reason;
+    if (!driver) reason = "no display (SDL has no video driver)";
+    else if (headlessDriver(driver)) reason = std::string("no display (SDL video driver is \"") + driver + "\")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return reason;
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // A phone held sideways: ask for landscape where the system listens (Android, iOS).
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags));
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log::info(std::string("window: renderer ") + info.name + (vsync ? " with vsync" : " without vsync"));
+    return std::unique_ptr<Window>(new Window(std::move(window), std::move(renderer), vsync));
+}
+
+Window::Window(WindowPtr window, RendererPtr renderer, bool vsync)
+    : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+
+Window::~Window() {
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double Window::clampFrameSeconds(double seconds) {
+    if (!(seconds > 0)) return 0;  // also catches NaN from a broken counter
+    return seconds > kMaxFrameSeconds ? kMaxFrameSeconds : seconds;
+}
+
+Screen Window::currentScreen() const {
+    Screen screen;
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    screen.width = pw;
+    screen.height = ph;
+    screen.dpiScale = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    return screen;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+}
+
+void Window::run(Engine& engine) {
+    closing_ = false;
+    refreshScreen(engine);
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!closing_) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        pumpEvents(engine);
+        if (closing_) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        engine.frame(clampFrameSeconds(static_cast<double>(now - last) / ticksPerSecond));
+        last = now;
+        draw(engine);
+        if (!vsync_) waitWithoutVsync(frameStart);
+    }
+}
+
+void Window::pumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // Rebuilt per event: a resize earlier in the same batch moves the mapping.
+        ViewMapping mapping(engine.screen(), engine.camera());
+        handle(translateEvent(event, mapping), engine);
+    }
+}
+
+void Window::handle(const WindowEvent& event, Engine& engine) {
+    switch (event.kind) {
+        case WindowEventKind::PointerDown: engine.input().queueTap(event.point); break;
+        case WindowEventKind::Back:
+            if (!BackButton::press(engine)) log::info("back: nothing listens");
+            break;
+        case WindowEventKind::ToggleFullscreen: toggleFullscreen(); break;
+        case WindowEventKind::Quit: closing_ = true; break;
+        case WindowEventKind::Resized: refreshScreen(engine); break;
+        default: break;
+    }
+}
+
+void Window::refreshScreen(Engine& engine) { engine.screen() = currentScreen(); }
+
+void Window::draw(Engine& engine) {
+    SDL_Renderer* r = renderer_.get();
+    // Outside the camera's viewport lie the side bars of a wide screen.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    ViewMapping mapping(engine.screen(), engine.camera());
+    PixelRect v = mapping.viewportPixels();
+    SDL_Rect rect{static_cast<int>(v.x + 0.5f), static_cast<int>(v.y + 0.5f), static_cast<int>(v.w + 0.5f),
+                  static_cast<int>(v.h + 0.5f)};
+    Color bg = engine.camera().background;
+    SDL_SetRenderDrawColor(r, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderFillRect(r, &rect);
+    SDL_RenderPresent(r);
+}
+
+void Window::waitWithoutVsync(uint64_t frameStartTicks) {
+    // Without vsync the loop would spin a core; hold it near 60 frames a second instead.
+    const double frame = 1.0 / 60.0;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "game/ui/PopupShowHide.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+void PopupShowHide::playButtonClick() {
+    // SOUND: the one place the opener's button click is played (SoundButtonClick).
+}
+
+void PopupShowHide::showPopup() {
+    playButtonClick();
+    eng::Engine& engine = eng::Engine::current();
+    if (!PopupToShow.templatePath.empty()) {
+        eng::SceneObject* canvas = engine.findWithTag("Canvas");
+        if (!canvas) {
+            eng::log::warning("PopupShowHide: no object tagged Canvas for " + PopupToShow.templatePath);
+        } else if (eng::SceneObject* copy = engine.templates().instantiate(PopupToShow.templatePath, canvas)) {
+            // Laid out relative to the canvas: its own scale stays, its place is the canvas's origin.
+            copy->setLocalPosition(0, 0, 0);
+            copy->setLocalRotation(0);
+            lastCopy_ = copy;
+        }
+    }
+    if (eng::SceneObject* popup = PopupToShow.object.get()) popup->setActive(true);
+}
+
+void PopupShowHide::showWithoutInstance() {
+    playButtonClick();
+    if (eng::SceneObject* popup = PopupToShow.object.get()) popup->setActive(true);
+}
+
+void PopupShowHide::hidePopup() {
+    if (eng::SceneObject* popup = PopupToShow.object.get()) {
+        eng::destroy(popup);
+        return;
+    }
+    // A template cannot be destroyed; what the player sees is the copy.
+    eng::destroy(lastCopy_);
+}
+
+void PopupShowHide::hideWithoutDestroy() {
+    if (eng::SceneObject* popup = PopupToShow.object.get()) popup->setActive(false);
+}

@@ -1,0 +1,121 @@
+// The window itself, run on SDL's dummy video driver (no display needed): frame-time clamping, the
+// drawable and its density, and the loop turning queued SDL events into taps and back presses.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/BackButton.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+TEST(WindowFrameTime, IsClampedToOneTenthOfASecond) {
+    struct Case {
+        double in, out;
+    };
+    const Case cases[] = {{0.016, 0.016}, {0.1, 0.1}, {0.25, 0.1}, {30.0, 0.1}, {0.0, 0.0}, {-0.5, 0.0},
+                          {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(eng::Window::clampFrameSeconds(c.in), c.out) << c.in;
+}
+
+// Ends the loop from inside a frame, as the player closing the window would.
+class QuitAfterFrames : public eng::Behaviour {
+public:
+    int frames = 1;
+    int seen = 0;
+
+protected:
+    void update() override {
+        if (++seen < frames) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+};
+
+class WindowLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        window = eng::Window::open({"test", 1280, 720, false, false}, error);
+        ASSERT_TRUE(window) << error;
+        quitter = engine.create("Quitter")->addComponent<QuitAfterFrames>();
+    }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    void pushFingerWithMouseCopy(float nx, float ny) {
+        SDL_Event f{};
+        f.type = SDL_FINGERDOWN;
+        f.tfinger.touchId = 1;
+        f.tfinger.fingerId = 1;
+        f.tfinger.x = nx;
+        f.tfinger.y = ny;
+        push(f);
+        SDL_Event m{};
+        m.type = SDL_MOUSEBUTTONDOWN;
+        m.button.which = SDL_TOUCH_MOUSEID;
+        m.button.button = SDL_BUTTON_LEFT;
+        m.button.x = static_cast<int>(nx * 1280);
+        m.button.y = static_cast<int>(ny * 720);
+        push(m);
+    }
+
+    eng::Engine engine;
+    std::unique_ptr<eng::Window> window;
+    QuitAfterFrames* quitter = nullptr;
+};
+
+TEST_F(WindowLoopTest, ReportsItsDrawableAsTheScreen) {
+    window->run(engine);
+    eng::Screen s = window->currentScreen();
+    EXPECT_EQ(engine.screen().width, s.width);
+    EXPECT_EQ(engine.screen().height, s.height);
+    EXPECT_EQ(s.width, 1280);
+    EXPECT_EQ(s.height, 720);
+    EXPECT_FLOAT_EQ(s.dpiScale, 1.0f);
+}
+
+TEST_F(WindowLoopTest, OneTouchClicksAButtonOnce) {
+    int clicks = 0;
+    eng::SceneObject* button = engine.create("Button");
+    button->setLocalPosition(2, 1);  // right of and above the centre
+    button->setSize(2, 2);
+    button->addComponent<eng::Button>()->addListener([&] { ++clicks; });
+    // The scene point (2, 1) is 144 px right of and 72 px above the centre of 1280 x 720.
+    pushFingerWithMouseCopy((640.0f + 144) / 1280, (360.0f - 72) / 720);
+    window->run(engine);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowLoopTest, EscapeGoesToTheTopmostBackListenerOnly) {
+    int screenBacks = 0, popupBacks = 0;
+    engine.create("Screen")->addComponent<eng::BackButton>()->addListener([&] { ++screenBacks; });
+    engine.create("Popup")->addComponent<eng::BackButton>()->addListener([&] { ++popupBacks; });
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    push(esc);
+    window->run(engine);
+    EXPECT_EQ(popupBacks, 1);
+    EXPECT_EQ(screenBacks, 0);
+}
+
+TEST_F(WindowLoopTest, GameTimeFollowsTheClock) {
+    quitter->frames = 3;
+    window->run(engine);
+    EXPECT_EQ(quitter->seen, 3);
+    double t = engine.timeState().realTime;
+    EXPECT_GT(t, 0.0);
+    EXPECT_LE(t, 3 * eng::Window::kMaxFrameSeconds + 1e-9);
+}
+
+}  // namespace

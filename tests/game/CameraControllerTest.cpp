@@ -1,0 +1,116 @@
+// The camera fit: wide screens get centred 16:9 with bars, narrow ones keep their viewport, and the
+// fit is redone when (and only when) the screen's width changes.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "engine/driver/HeadlessDriver.h"
+#include "game/ui/CameraController.h"
+
+namespace {
+
+// "2:1 bars, centre" -> "21BarsCentre": a readable test name from a case's description.
+std::string caseName(std::string_view what) {
+    std::string out;
+    bool upper = true;
+    for (char c : what) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return out;
+}
+
+
+using eng::ViewportRect;
+
+// Something no fit would produce, to see whether the fit left the viewport alone.
+constexpr ViewportRect kUntouched{0.25f, 0.1f, 0.5f, 0.8f};
+
+class CameraControllerTest : public ::testing::Test {
+protected:
+    void setScreen(int w, int h) {
+        engine.screen().width = w;
+        engine.screen().height = h;
+    }
+    void addController() { controller = engine.create("Main Camera")->addComponent<CameraController>(); }
+
+    void expectViewport(ViewportRect expected) {
+        ViewportRect v = engine.camera().viewport;
+        EXPECT_NEAR(v.x, expected.x, 1e-4);
+        EXPECT_NEAR(v.y, expected.y, 1e-4);
+        EXPECT_NEAR(v.width, expected.width, 1e-4);
+        EXPECT_NEAR(v.height, expected.height, 1e-4);
+    }
+
+    eng::HeadlessDriver driver;
+    eng::Engine& engine = driver.engine();
+    CameraController* controller = nullptr;
+};
+
+struct FitCase {
+    const char* what;
+    int w, h;
+    ViewportRect expected;
+};
+
+class CameraFit : public CameraControllerTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CameraFit, BeforeTheFirstFrame) {
+    const FitCase& c = GetParam();
+    engine.camera().viewport = kUntouched;
+    setScreen(c.w, c.h);
+    addController();
+    driver.step();
+    expectViewport(c.expected);
+    EXPECT_FLOAT_EQ(controller->lastScreenWidth, static_cast<float>(c.w));
+}
+
+const FitCase kFitCases[] = {
+    {"2:1", 1440, 720, {0.0556f, 0, 0.8889f, 1}},
+    {"exactly 16:9", 1280, 720, {0, 0, 1, 1}},
+    {"16:9 at another size", 1920, 1080, {0, 0, 1, 1}},
+    {"21:9", 2560, 1080, {0.125f, 0, 0.75f, 1}},
+    {"4:3 is left alone", 1024, 768, kUntouched},
+    {"portrait is left alone", 720, 1280, kUntouched},
+};
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFit, ::testing::ValuesIn(kFitCases),
+                         [](const auto& info) { return caseName(info.param.what); });
+
+TEST_F(CameraControllerTest, WideThenNarrowKeepsTheBars) {
+    setScreen(1440, 720);
+    addController();
+    driver.step();
+    setScreen(1024, 768);
+    driver.step();
+    expectViewport({0.0556f, 0, 0.8889f, 1});
+    EXPECT_FLOAT_EQ(controller->lastScreenWidth, 1024.0f);
+}
+
+TEST_F(CameraControllerTest, RefitsWhenTheWidthChangesButNotForHeightAlone) {
+    setScreen(1440, 720);
+    addController();
+    driver.step();
+    engine.camera().viewport = kUntouched;  // marks whether a refit happens
+    setScreen(1440, 600);
+    driver.stepFrames(3);
+    expectViewport(kUntouched);
+    setScreen(2560, 1080);
+    driver.step();
+    expectViewport({0.125f, 0, 0.75f, 1});
+}
+
+TEST_F(CameraControllerTest, AScreenWithNoHeightChangesNothing) {
+    engine.camera().viewport = kUntouched;
+    setScreen(1280, 0);
+    addController();
+    driver.step();
+    expectViewport(kUntouched);
+}
+
+}  // namespace
