@@ -1,0 +1,91 @@
+#include "game/data/InteriorUpgradesFile.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/data/GameConstant.h"
+
+namespace {
+
+std::string num(int v) { return std::to_string(v); }
+
+int readAmount(const JsonCursor& at) {
+    const int value = at.readInt();
+    if (value < 0) at.error("must not be negative (" + num(value) + ")");
+    return value;
+}
+
+InteriorUpgradeInfo readInfo(const JsonCursor& at, int position) {
+    InteriorUpgradeInfo info;
+    if (!at.expectObject({"LevelNumber", "coins", "gems", "xp", "extracoins", "extratime", "tipamount",
+                          "waitingtime"})) {
+        return info;
+    }
+    info.LevelNumber = at["LevelNumber"].readInt();
+    if (at["LevelNumber"].present() && info.LevelNumber != position) {
+        at["LevelNumber"].error("must be " + num(position) + ", its place in levelNumber");
+    }
+    info.coins = readAmount(at["coins"]);
+    info.gems = readAmount(at["gems"]);
+    info.xp = readAmount(at["xp"]);
+    info.extracoins = readAmount(at["extracoins"]);
+    info.extratime = at["extratime"].readFloat();
+    if (info.extratime < 0) at["extratime"].error("must not be negative");
+    info.tipamount = readAmount(at["tipamount"]);
+    info.waitingtime = readAmount(at["waitingtime"]);
+    return info;
+}
+
+InteriorUpgradeLevel readItem(const JsonCursor& at) {
+    InteriorUpgradeLevel item;
+    if (!at.expectObject({"InteriorName", "levelNumber"})) return item;
+    item.InteriorName = at["InteriorName"].readString();
+    if (at["InteriorName"].present() && !interiorTypeFromName(item.InteriorName)) {
+        at["InteriorName"].error("must be Aquarium, TV, Tables or Plants (\"" + item.InteriorName + "\")");
+    }
+    const JsonCursor levels = at["levelNumber"];
+    const std::size_t count = levels.arraySize();
+    if (levels.present() && count != InteriorUpgradeDB::levelsPerItem) {
+        levels.error("must hold the levels 0 to 3, 4 entries (" + num(int(count)) + ")");
+    }
+    for (std::size_t l = 0; l < count; ++l) item.levelNumber.push_back(readInfo(levels[l], int(l)));
+    return item;
+}
+
+void checkItemNames(const JsonCursor& items, const std::vector<InteriorUpgradeLevel>& read) {
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::string& name = read[i].InteriorName;
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            items[i]["InteriorName"].error("\"" + name + "\" appears again; only its first entry is ever read");
+        }
+        seen.push_back(name);
+    }
+    for (InteriorType type : kInteriorTypes) {
+        const std::string name(interiorTypeName(type));
+        if (std::find(seen.begin(), seen.end(), name) == seen.end()) items.error("has no \"" + name + "\" item");
+    }
+}
+
+}  // namespace
+
+void InteriorUpgradesFile::read(const JsonCursor& root, InteriorUpgradeDB& out) {
+    if (!root.expectObject({"InteriorUpgrade"})) return;
+    const JsonCursor shops = root["InteriorUpgrade"];
+    const std::size_t shopCount = shops.arraySize();
+    if (shops.present() && shopCount != GameConstant::RestaurantsNumber) {
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(shopCount)) + ")");
+    }
+    for (std::size_t r = 0; r < shopCount; ++r) {
+        const JsonCursor shop = shops[r];
+        InteriorUpgrade decor;
+        if (shop.expectObject({"RestaurantNumber", "levelDB"})) {
+            decor.RestaurantNumber = shop["RestaurantNumber"].readString();
+            const JsonCursor items = shop["levelDB"];
+            const std::size_t count = items.arraySize();
+            for (std::size_t i = 0; i < count; ++i) decor.levelDB.push_back(readItem(items[i]));
+            if (items.present()) checkItemNames(items, decor.levelDB);
+        }
+        out.InteriorUpgrade.push_back(std::move(decor));
+    }
+}

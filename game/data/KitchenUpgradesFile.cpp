@@ -1,0 +1,66 @@
+#include "game/data/KitchenUpgradesFile.h"
+
+#include <string>
+
+#include "game/data/GameConstant.h"
+
+namespace {
+
+std::string num(int v) { return std::to_string(v); }
+
+int readPrice(const JsonCursor& at) {
+    const int value = at.readInt();
+    if (value < 0) at.error("must not be negative (" + num(value) + ")");
+    return value;
+}
+
+KitchenDishUpgradeDB readStep(const JsonCursor& at) {
+    KitchenDishUpgradeDB step;
+    if (!at.expectObject({"dishName", "coins", "gems", "xp"})) return step;
+    step.dishName = at["dishName"].readString();
+    step.coins = readPrice(at["coins"]);
+    step.gems = readPrice(at["gems"]);
+    step.xp = readPrice(at["xp"]);
+    return step;
+}
+
+KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
+    KitchenLevelUpgradeDB level;
+    if (!at.expectObject({"LevelNumber", "KitchenDishUpgradeDB"})) return level;
+    level.LevelNumber = at["LevelNumber"].readInt();
+    const JsonCursor slots = at["KitchenDishUpgradeDB"];
+    const std::size_t count = slots.arraySize();
+    const int wanted = KitchenUpgradesLevels::requiredSlots(restaurant);
+    if (slots.present() && static_cast<int>(count) < wanted) {
+        slots.error("must hold at least " + num(wanted) + " item slots in shop " + num(restaurant) + " (" +
+                    num(int(count)) + ")");
+    }
+    for (std::size_t s = 0; s < count; ++s) level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
+    return level;
+}
+
+}  // namespace
+
+void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& out) {
+    if (!root.expectObject({"KitchenUpgradeDB"})) return;
+    const JsonCursor shops = root["KitchenUpgradeDB"];
+    const std::size_t shopCount = shops.arraySize();
+    if (shops.present() && shopCount != GameConstant::RestaurantsNumber) {
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(shopCount)) + ")");
+    }
+    for (std::size_t r = 0; r < shopCount; ++r) {
+        const JsonCursor shop = shops[r];
+        KitchenUpgradeDB db;
+        if (shop.expectObject({"RestaurantNumber", "levelDB"})) {
+            db.RestaurantNumber = shop["RestaurantNumber"].readInt();
+            const JsonCursor levels = shop["levelDB"];
+            const std::size_t count = levels.arraySize();
+            if (levels.present() && count != KitchenUpgradesLevels::itemLevels) {
+                levels.error("must hold " + num(KitchenUpgradesLevels::itemLevels) + " item levels (" +
+                             num(int(count)) + ")");
+            }
+            for (std::size_t k = 0; k < count; ++k) db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
+        }
+        out.KitchenUpgradeDB.push_back(std::move(db));
+    }
+}
