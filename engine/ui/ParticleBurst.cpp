@@ -1,5 +1,7 @@
 #include "engine/ui/ParticleBurst.h"
 
+#include "engine/core/SceneObject.h"
+
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -21,10 +23,12 @@ void ParticleBurst::update() {
     if (!playing_) return;
     age_ += Time::deltaTime();
     if (age_ < duration) return;
-    if (loop)
+    if (loop) {
         age_ -= duration;
-    else
-        playing_ = false;
+        return;
+    }
+    playing_ = false;
+    if (destroyWhenDone) destroy(&object());
 }
 
 }  // namespace eng

@@ -21,6 +21,8 @@ public:
     Color color = Color::white();
     bool loop = false;
     bool playOnEnable = false;
+    // A one-off burst (a star pop) removes its object when it has played.
+    bool destroyWhenDone = false;
     // Drawing layer relative to the parent's pictures (see the layering helper).
     int sortingOrder = 0;
 
