@@ -1,5 +1,7 @@
 #include "engine/input/TapRouter.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -17,13 +19,30 @@ bool handlesTaps(const SceneObject& o) {
     return false;
 }
 
+DragHandler* dragHandlerOf(const SceneObject& o) {
+    for (const auto& c : o.components())
+        if (c->alive() && c->enabled())
+            if (auto* h = dynamic_cast<DragHandler*>(c.get())) return h;
+    return nullptr;
+}
+
+// Outside a clipping ancestor's rect an object is not visible, so it takes no taps there.
+bool visibleAt(const SceneObject& o, Vec2 point) {
+    for (const SceneObject* a = o.parent(); a; a = a->parent())
+        if (DragHandler* h = dragHandlerOf(*a); h && h->clipsDescendants() && !a->containsWorldPoint(point))
+            return false;
+    return true;
+}
+
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
 }  // namespace
 
 SceneObject* TapRouter::hitTest(Vec2 point) const {
     // The last hit in drawing order is the one on top.
     SceneObject* top = nullptr;
     engine_.forEachObject([&](SceneObject& o) {
-        if (takesTaps(o) && o.containsWorldPoint(point)) top = &o;
+        if (takesTaps(o) && o.containsWorldPoint(point) && visibleAt(o, point)) top = &o;
     });
     return top;
 }
@@ -44,9 +63,61 @@ SceneObject* TapRouter::tap(Vec2 point) {
 }
 
 void TapRouter::dispatchPending() {
-    auto taps = std::move(pending_);
+    auto events = std::move(pending_);
     pending_.clear();
-    for (Vec2 p : taps) tap(p);
+    for (const Pending& e : events) {
+        switch (e.kind) {
+            case Pending::Tap: tap(e.point); break;
+            case Pending::Down: pointerDown(e.point); break;
+            case Pending::Move: pointerMove(e.point); break;
+            case Pending::Up: pointerUp(e.point); break;
+        }
+    }
+}
+
+void TapRouter::pointerDown(Vec2 point) {
+    if (dragging_) endDrag(lastPoint_);
+    pressed_ = true;
+    pressPoint_ = lastPoint_ = point;
+    pressedObject_ = hitTest(point);
+    dragObject_ = nullptr;
+}
+
+void TapRouter::pointerMove(Vec2 point) {
+    if (!pressed_) return;
+    Vec2 delta = point - lastPoint_;
+    if (!dragging_) {
+        if (length(point - pressPoint_) <= kDragThreshold) return;
+        dragging_ = true;
+        for (SceneObject* o = pressedObject_.get(); o; o = o->parent())
+            if (dragHandlerOf(*o)) {
+                dragObject_ = o;
+                break;
+            }
+        if (SceneObject* o = dragObject_.get()) dragHandlerOf(*o)->onBeginDrag({pressPoint_, point, point - pressPoint_});
+        delta = {};  // the begin event carried the movement so far
+    }
+    lastPoint_ = point;
+    if (SceneObject* o = dragObject_.get())
+        if (DragHandler* h = dragHandlerOf(*o)) h->onDrag({pressPoint_, point, delta});
+}
+
+SceneObject* TapRouter::pointerUp(Vec2 point) {
+    if (!pressed_) return nullptr;
+    pointerMove(point);
+    pressed_ = false;
+    if (dragging_) {
+        endDrag(point);
+        return nullptr;
+    }
+    return tap(pressPoint_);
+}
+
+void TapRouter::endDrag(Vec2 point) {
+    dragging_ = false;
+    if (SceneObject* o = dragObject_.get())
+        if (DragHandler* h = dragHandlerOf(*o)) h->onEndDrag({pressPoint_, point, {}});
+    dragObject_ = nullptr;
 }
 
 }  // namespace eng

@@ -2,6 +2,11 @@
 // Taps in scene units reach the topmost active object that takes taps. "Topmost" is drawing order:
 // later siblings over earlier ones, children over their parent. A tap that lands on an object with
 // no handler of its own (a label on a button) goes up to the nearest ancestor that handles taps.
+//
+// Pointers (mouse or touch) go through pointerDown/Move/Up. A press that is let go without moving
+// more than kDragThreshold is a tap at the point it went down. One that moves further becomes a drag:
+// the nearest DragHandler at or above the pressed object (a scroll view) follows it, and no tap is
+// delivered. Objects inside a handler that clips its descendants take taps only inside its rect.
 
 #include <optional>
 #include <vector>
@@ -18,13 +23,43 @@ struct TapEvent {
     Vec2 point;  // scene units
 };
 
+struct DragEvent {
+    Vec2 start;  // where the pointer went down, scene units
+    Vec2 point;  // where it is now
+    Vec2 delta;  // moved since the previous event of this drag
+};
+
+// Implemented by components that follow drags (next to their Component base).
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onBeginDrag(const DragEvent&) {}
+    virtual void onDrag(const DragEvent&) {}
+    virtual void onEndDrag(const DragEvent&) {}
+    // True when the object's rect also bounds what its descendants show and where they take taps.
+    virtual bool clipsDescendants() const { return false; }
+};
+
 class TapRouter {
 public:
     explicit TapRouter(Engine& engine) : engine_(engine) {}
 
-    // Taps queued by the window are delivered at the start of the next frame.
-    void queueTap(Vec2 point) { pending_.push_back(point); }
+    static constexpr float kDragThreshold = 0.15f;  // scene units
+
+    // Taps and pointer events queued by the window are delivered, in order, at the start of the
+    // next frame.
+    void queueTap(Vec2 point) { pending_.push_back({Pending::Tap, point}); }
+    void queuePointerDown(Vec2 point) { pending_.push_back({Pending::Down, point}); }
+    void queuePointerMove(Vec2 point) { pending_.push_back({Pending::Move, point}); }
+    void queuePointerUp(Vec2 point) { pending_.push_back({Pending::Up, point}); }
     void dispatchPending();
+
+    // Delivers at once. pointerUp returns the object that took the tap, if the press was a tap.
+    void pointerDown(Vec2 point);
+    void pointerMove(Vec2 point);
+    SceneObject* pointerUp(Vec2 point);
+    bool pointerPressed() const { return pressed_; }
+    bool dragging() const { return dragging_; }
 
     // The object a tap at point would reach, without delivering it.
     SceneObject* hitTest(Vec2 point) const;
@@ -32,8 +67,20 @@ public:
     SceneObject* tap(Vec2 point);
 
 private:
+    struct Pending {
+        enum Kind { Tap, Down, Move, Up } kind;
+        Vec2 point;
+    };
+    void endDrag(Vec2 point);
+
     Engine& engine_;
-    std::vector<Vec2> pending_;
+    std::vector<Pending> pending_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    Vec2 pressPoint_{};
+    Vec2 lastPoint_{};
+    Ref<SceneObject> pressedObject_;
+    Ref<SceneObject> dragObject_;  // the object whose DragHandler follows the drag
 };
 
 }  // namespace eng

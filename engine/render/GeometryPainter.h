@@ -1,0 +1,52 @@
+#pragma once
+// Sends triangles of a rectangle to SDL: points are given in the unit square of a local rect
+// (u right, v up) and mapped to pixels by a local-to-pixel transform; texture coordinates come from
+// the same (u, v) inside a source rect of the texture. One colour tints every vertex.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/FillGeometry.h"
+
+namespace eng {
+
+struct LocalRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+};
+
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;  // null: untextured, the colour alone
+    SDL_Rect source{};               // pixels of the texture
+    int textureWidth = 1, textureHeight = 1;
+};
+
+class GeometryPainter {
+public:
+    explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The clip in pixels (the viewport, or a scroll view inside it); drawing outside it is skipped.
+    void setClip(const SDL_Rect& clip) { clip_ = clip; }
+    // Returns false when nothing was drawn (empty, fully transparent or outside the clip).
+    bool draw(const TextureRegion& region, const std::vector<UV>& triangles, const LocalRect& rect,
+              const Affine2& toPixels, Color color);
+    // The pixel bounds of a local rect under a transform.
+    static SDL_FRect bounds(const LocalRect& rect, const Affine2& toPixels);
+
+    int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
+    void resetCounts() { drawCalls_ = triangles_ = 0; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
+    std::vector<SDL_Vertex> vertices_;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};
+
+}  // namespace eng

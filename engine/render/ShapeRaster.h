@@ -1,0 +1,41 @@
+#pragma once
+// Draws a ShapeStyle into plain pixels, on the CPU, at an exact pixel size: distance fields with a
+// one-pixel soft edge, so panels and rings look clean at any resolution. The base picture is white
+// and grey (the renderer tints it with the image colour); the gloss is a separate white sheen drawn
+// over it untinted.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Image.h"
+
+namespace eng {
+
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;  // SDL_PIXELFORMAT_ARGB8888, straight alpha, rows from the top
+    bool empty() const { return argb.empty(); }
+    uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+};
+
+struct ShapePixels {
+    PixelImage base;
+    PixelImage gloss;  // empty when the style has none
+};
+
+class ShapeRaster {
+public:
+    // Shades of the grey parts, relative to the tint.
+    static constexpr float kOutlineShade = 0.72f;
+    static constexpr float kBevelShade = 0.66f;
+
+    // width and height in pixels; pixelsPerUnit converts the style's lengths (local units).
+    static ShapePixels rasterize(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+
+    // Signed distance in pixels from a point (centre-relative, y up) to the shape's edge, negative
+    // inside; halfW and halfH are the half sizes of the box the shape fills.
+    static float distance(const ShapeStyle& style, float x, float y, float halfW, float halfH,
+                          float pixelsPerUnit);
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// Textures of shapes at the pixel size they are drawn, made by ShapeRaster and kept in a bounded
+// cache, so a panel costs its rasterisation once and a plain copy every later frame.
+
+#include <SDL.h>
+
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
+
+namespace eng {
+
+class ShapeTextures {
+public:
+    static constexpr size_t kCacheSize = 512;
+    static constexpr int kMaxSide = 2048;
+
+    explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The shape drawn at width x height pixels; the extra texture is its gloss. Null if it fails.
+    const CachedTexture* get(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+    // Whether the style needs a texture at all: a plain rectangle is drawn as coloured triangles.
+    static bool plain(const ShapeStyle& style);
+    size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    SDL_Renderer* renderer_;
+    TextureCache cache_{kCacheSize};
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#include "engine/render/SpriteTable.h"
+
+namespace eng {
+
+const SpriteArt* SpriteCatalog::find(std::string_view path) const {
+    if (auto it = entries_.find(path); it != entries_.end()) return &it->second;
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    auto it = entries_.find(path.substr(slash + 1));
+    return it != entries_.end() ? &it->second : nullptr;
+}
+
+std::vector<std::string> SpriteCatalog::paths() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [path, art] : entries_) out.push_back(path);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+// Renders one scene to PNG without a window, for looking at what a change draws:
+//   render_scene ArtBoard artboard.png [WIDTHxHEIGHT] [SECONDS]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/Content.h"
+#include "content/art/GameArt.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/render/Screenshot.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: render_scene SCENE OUT.png [WIDTHxHEIGHT] [SECONDS]\n");
+        return 64;
+    }
+    int w = 1280, h = 720;
+    if (argc > 3 && std::sscanf(argv[3], "%dx%d", &w, &h) != 2) {
+        std::fprintf(stderr, "size must look like 1280x720\n");
+        return 64;
+    }
+    double after = argc > 4 ? std::atof(argv[4]) : 0.5;
+    eng::HeadlessDriver driver;
+    registerContent(driver.engine());
+    if (!driver.engine().scenes().hasScene(argv[1])) {
+        std::fprintf(stderr, "no scene named %s\n", argv[1]);
+        return 1;
+    }
+    driver.loadScene(argv[1]);
+    driver.runFor(after);
+    return eng::renderScreenshot(driver.engine(), w, h, argv[2], &gameArt()) ? 0 : 1;
+}
