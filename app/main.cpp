@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
 #include "content/Content.h"
+#include "content/art/GameArt.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/platform/Log.h"
@@ -13,6 +15,9 @@
 #include "engine/platform/PreferenceLocation.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Screenshot.h"
+#include "game/data/ContentCheck.h"
+#include "game/data/ContentLoader.h"
 #include "game/ui/CameraController.h"
 
 namespace {
@@ -21,6 +26,23 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitNoDisplay = 2;
 constexpr int kExitUsage = 64;
+
+std::string contentDirOf(const CommandLine& cl) { return cl.contentDir.empty() ? defaultContentDir() : cl.contentDir; }
+
+// Bad content stops the game here, at start, with every problem named; warnings are only shown.
+bool loadContent(const CommandLine& cl) {
+    ContentProblems problems = ContentLoader::loadAndInstall(contentDirOf(cl));
+    if (problems.size() > 0) std::fputs(problems.report().c_str(), stderr);
+    if (!problems.hasErrors()) return true;
+    std::fprintf(stderr, "glimmora: the content in %s has errors; the game cannot start\n", contentDirOf(cl).c_str());
+    return false;
+}
+
+void installPreferences(const std::string& path) {
+    eng::PreferenceStore::install(eng::openPreferenceStore(path));
+    std::string notice = eng::PreferenceStore::instance().openingNotice();
+    if (!notice.empty()) eng::log::warning(notice);
+}
 
 // The camera fit lives on a surviving object so that every scene, authored or not, gets it.
 void addCameraFit(eng::Engine& engine) {
@@ -41,13 +63,14 @@ bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
     return true;
 }
 
-void installPreferences(const std::string& path) {
-    eng::PreferenceStore::install(eng::openPreferenceStore(path));
-    std::string notice = eng::PreferenceStore::instance().openingNotice();
-    if (!notice.empty()) eng::log::warning(notice);
+bool prepareGame(eng::Engine& engine, const CommandLine& cl) {
+    registerContent(engine);
+    addCameraFit(engine);
+    return loadStartScene(engine, cl);
 }
 
 int runWindow(const CommandLine& cl) {
+    // Before anything else, so that a run without a display touches nothing.
     std::string noDisplay = eng::Window::noDisplayReason();
     if (!noDisplay.empty()) {
         std::fprintf(stderr,
@@ -56,42 +79,47 @@ int runWindow(const CommandLine& cl) {
                      noDisplay.c_str());
         return kExitNoDisplay;
     }
+    if (!loadContent(cl)) return kExitFailed;
     installPreferences(cl.prefsPath.empty() ? eng::defaultPreferencePath() : cl.prefsPath);
-    eng::Engine engine;
-    registerContent(engine);
-    addCameraFit(engine);
-    if (!loadStartScene(engine, cl)) return kExitFailed;
     std::string error;
     std::unique_ptr<eng::Window> window = eng::Window::open({}, error);
     if (!window) {
         std::fprintf(stderr, "glimmora: %s\n", error.c_str());
         return kExitFailed;
     }
-    window->run(engine);
+    window->setArt(&gameArt());
+    eng::openAudioDevice();
+    int status = kExitOk;
+    {
+        eng::Engine engine;
+        engine.screen() = window->currentScreen();
+        if (prepareGame(engine, cl)) window->run(engine);
+        else status = kExitFailed;
+    }
+    eng::closeAudioDevice();
     eng::PreferenceStore::instance().sync();
-    return kExitOk;
+    return status;
 }
 
 int runScreenshot(const CommandLine& cl) {
+    if (!loadContent(cl)) return kExitFailed;
     // A fresh store unless one is named: a screenshot never writes into the player's progress.
     if (cl.prefsPath.empty()) eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     else installPreferences(cl.prefsPath);
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
+    // The picture's size from the start, so the camera fit and the layout see the final screen.
     engine.screen() = {cl.width, cl.height, 1.0f};
-    registerContent(engine);
-    addCameraFit(engine);
-    if (!loadStartScene(engine, cl)) return kExitFailed;
-    driver.step();  // the first frame fits the camera and starts the scene's behaviours
-    driver.runFor(cl.afterSeconds);
-    std::fprintf(stderr, "glimmora: screenshots need the offscreen renderer, which is not built yet\n");
-    return kExitFailed;
-}
-
-int runCheckContent(const CommandLine& cl) {
-    std::string dir = cl.contentDir.empty() ? defaultContentDir() : cl.contentDir;
-    std::fprintf(stderr, "glimmora: the content checker is not built yet (content folder %s)\n", dir.c_str());
-    return kExitFailed;
+    if (!prepareGame(engine, cl)) return kExitFailed;
+    // At least one frame, in which the camera is fitted and the scene's behaviours start.
+    if (cl.afterSeconds > 0) driver.runFor(cl.afterSeconds);
+    else driver.step();
+    if (!eng::renderScreenshot(engine, cl.width, cl.height, cl.screenshotPath, &gameArt())) {
+        std::fprintf(stderr, "glimmora: could not write %s\n", cl.screenshotPath.c_str());
+        return kExitFailed;
+    }
+    eng::PreferenceStore::instance().sync();
+    return kExitOk;
 }
 
 }  // namespace
@@ -104,7 +132,7 @@ int main(int argc, char** argv) {
     }
     switch (cl.mode) {
         case RunMode::Help: std::fputs(kUsage, stdout); return kExitOk;
-        case RunMode::CheckContent: return runCheckContent(cl);
+        case RunMode::CheckContent: return runCheckContent(contentDirOf(cl));
         case RunMode::Screenshot: return runScreenshot(cl);
         case RunMode::Window: break;
     }

@@ -7,9 +7,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/TapRouter.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/BackButton.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/ViewMapping.h"
 
 namespace eng {
@@ -26,8 +28,6 @@ bool hasDisplayServer() {
 }
 
 bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
-
-Uint8 channel(float c) { return static_cast<Uint8>(c <= 0 ? 0 : c >= 1 ? 255 : c * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -79,13 +79,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 Window::Window(WindowPtr window, RendererPtr renderer, bool vsync)
-    : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+    : vsync_(vsync),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      scene_(std::make_unique<SceneRenderer>(renderer_.get())) {}
 
 Window::~Window() {
+    scene_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void Window::setArt(const SpriteTable* art) { scene_->setArt(art); }
 
 double Window::clampFrameSeconds(double seconds) {
     if (!(seconds > 0)) return 0;  // also catches NaN from a broken counter
@@ -139,8 +145,15 @@ void Window::pumpEvents(Engine& engine) {
 }
 
 void Window::handle(const WindowEvent& event, Engine& engine) {
+    AppLifecycle& app = AppLifecycle::instance();
     switch (event.kind) {
-        case WindowEventKind::PointerDown: engine.input().queueTap(event.point); break;
+        case WindowEventKind::PointerDown:
+        case WindowEventKind::PointerMove:
+        case WindowEventKind::PointerUp: handlePointer(event, engine); break;
+        case WindowEventKind::EnterBackground:
+        case WindowEventKind::FocusLost: app.enterBackground(); break;
+        case WindowEventKind::EnterForeground:
+        case WindowEventKind::FocusGained: app.enterForeground(); break;
         case WindowEventKind::Back:
             if (!BackButton::press(engine)) log::info("back: nothing listens");
             break;
@@ -151,21 +164,30 @@ void Window::handle(const WindowEvent& event, Engine& engine) {
     }
 }
 
+void Window::handlePointer(const WindowEvent& event, Engine& engine) {
+    TapRouter& input = engine.input();
+    if (event.kind == WindowEventKind::PointerDown) {
+        // The game plays with one finger; a second one while the first is down is not a new press.
+        if (pointerActive_) return;
+        pointerActive_ = true;
+        activePointer_ = event.pointerId;
+        input.queuePointerDown(event.point);
+        return;
+    }
+    if (!pointerActive_ || event.pointerId != activePointer_) return;
+    if (event.kind == WindowEventKind::PointerMove) {
+        input.queuePointerMove(event.point);
+        return;
+    }
+    pointerActive_ = false;
+    input.queuePointerUp(event.point);
+}
+
 void Window::refreshScreen(Engine& engine) { engine.screen() = currentScreen(); }
 
 void Window::draw(Engine& engine) {
-    SDL_Renderer* r = renderer_.get();
-    // Outside the camera's viewport lie the side bars of a wide screen.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    ViewMapping mapping(engine.screen(), engine.camera());
-    PixelRect v = mapping.viewportPixels();
-    SDL_Rect rect{static_cast<int>(v.x + 0.5f), static_cast<int>(v.y + 0.5f), static_cast<int>(v.w + 0.5f),
-                  static_cast<int>(v.h + 0.5f)};
-    Color bg = engine.camera().background;
-    SDL_SetRenderDrawColor(r, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderFillRect(r, &rect);
-    SDL_RenderPresent(r);
+    scene_->draw(engine);
+    SDL_RenderPresent(renderer_.get());
 }
 
 void Window::waitWithoutVsync(uint64_t frameStartTicks) {

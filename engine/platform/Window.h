@@ -21,6 +21,8 @@ struct SDL_Renderer;
 namespace eng {
 
 class Engine;
+class SceneRenderer;
+class SpriteTable;
 struct WindowEvent;
 
 struct WindowOptions {
@@ -45,6 +47,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The art the scene is drawn with (not owned; null draws placeholders).
+    void setArt(const SpriteTable* art);
     // Runs frames until the window is closed or close() is called.
     void run(Engine& engine);
     void close() { closing_ = true; }
@@ -71,15 +75,20 @@ private:
 
     void pumpEvents(Engine& engine);
     void handle(const WindowEvent& event, Engine& engine);
+    void handlePointer(const WindowEvent& event, Engine& engine);
     void refreshScreen(Engine& engine);
     void draw(Engine& engine);
     void waitWithoutVsync(uint64_t frameStartTicks);
 
-    // The renderer goes before the window it draws into (members are destroyed in reverse order).
-    WindowPtr window_;
-    RendererPtr renderer_;
     bool vsync_;
     bool closing_ = false;
+    // Members go in reverse order: the scene's textures, then the renderer, then its window.
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
+    // The finger (or the mouse) that drives the pointer now; others are ignored until it lifts.
+    int64_t activePointer_ = 0;
+    bool pointerActive_ = false;
 };
 
 }  // namespace eng

@@ -2,10 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "game/audio/SoundManager.h"
 
-void PopupShowHide::playButtonClick() {
-    // SOUND: the one place the opener's button click is played (SoundButtonClick).
-}
+void PopupShowHide::playButtonClick() { SoundManager::instance()->SoundButtonClick(); }
 
 void PopupShowHide::showPopup() {
     playButtonClick();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ struct WindowPointCase {
     Vec2 window;  // window points, as mouse events report them
     Vec2 scene;
 };
+
+void PrintTo(const WindowPointCase& c, std::ostream* os) { *os << c.what; }
 
 class WindowToScene : public ::testing::TestWithParam<WindowPointCase> {};
 

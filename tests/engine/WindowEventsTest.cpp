@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,8 @@ struct EventCase {
     SDL_Event event;
     WindowEventKind kind;
     Vec2 point{};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
     int64_t pointerId = 0;
 };
 

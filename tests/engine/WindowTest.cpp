@@ -52,21 +52,31 @@ protected:
 
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-    void pushFingerWithMouseCopy(float nx, float ny) {
+    // A finger as SDL reports it on a touch screen: each finger event followed by its mouse twin.
+    void pushFinger(Uint32 type, SDL_FingerID id, float nx, float ny) {
         SDL_Event f{};
-        f.type = SDL_FINGERDOWN;
+        f.type = type;
         f.tfinger.touchId = 1;
-        f.tfinger.fingerId = 1;
+        f.tfinger.fingerId = id;
         f.tfinger.x = nx;
         f.tfinger.y = ny;
         push(f);
+        if (type == SDL_FINGERMOTION) return;
         SDL_Event m{};
-        m.type = SDL_MOUSEBUTTONDOWN;
+        m.type = type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         m.button.which = SDL_TOUCH_MOUSEID;
         m.button.button = SDL_BUTTON_LEFT;
         m.button.x = static_cast<int>(nx * 1280);
         m.button.y = static_cast<int>(ny * 720);
         push(m);
+    }
+
+    eng::SceneObject* button(const char* name, float x, float y, int& clicks) {
+        eng::SceneObject* o = engine.create(name);
+        o->setLocalPosition(x, y);
+        o->setSize(2, 2);
+        o->addComponent<eng::Button>()->addListener([&clicks] { ++clicks; });
+        return o;
     }
 
     eng::Engine engine;
@@ -86,14 +96,27 @@ TEST_F(WindowLoopTest, ReportsItsDrawableAsTheScreen) {
 
 TEST_F(WindowLoopTest, OneTouchClicksAButtonOnce) {
     int clicks = 0;
-    eng::SceneObject* button = engine.create("Button");
-    button->setLocalPosition(2, 1);  // right of and above the centre
-    button->setSize(2, 2);
-    button->addComponent<eng::Button>()->addListener([&] { ++clicks; });
+    button("Button", 2, 1, clicks);
     // The scene point (2, 1) is 144 px right of and 72 px above the centre of 1280 x 720.
-    pushFingerWithMouseCopy((640.0f + 144) / 1280, (360.0f - 72) / 720);
+    float nx = (640.0f + 144) / 1280, ny = (360.0f - 72) / 720;
+    pushFinger(SDL_FINGERDOWN, 1, nx, ny);
+    pushFinger(SDL_FINGERUP, 1, nx, ny);
     window->run(engine);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowLoopTest, ASecondFingerDoesNotPressWhileTheFirstIsDown) {
+    int left = 0, right = 0;
+    button("Left", -4, 0, left);
+    button("Right", 4, 0, right);
+    float leftX = (640.0f - 4 * 72) / 1280, rightX = (640.0f + 4 * 72) / 1280;
+    pushFinger(SDL_FINGERDOWN, 1, leftX, 0.5f);
+    pushFinger(SDL_FINGERDOWN, 2, rightX, 0.5f);
+    pushFinger(SDL_FINGERUP, 2, rightX, 0.5f);
+    pushFinger(SDL_FINGERUP, 1, leftX, 0.5f);
+    window->run(engine);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
 }
 
 TEST_F(WindowLoopTest, EscapeGoesToTheTopmostBackListenerOnly) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,8 @@ struct FitCase {
     int w, h;
     ViewportRect expected;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
 class CameraFit : public CameraControllerTest, public ::testing::WithParamInterface<FitCase> {};
 

@@ -139,6 +139,8 @@ struct StartCase {
     std::string expected;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+
 class StartScene : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartScene, IsChosen) {

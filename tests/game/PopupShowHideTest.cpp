@@ -2,7 +2,7 @@
 // a scene popup shown, hidden and destroyed in place.
 #include <gtest/gtest.h>
 
-#include "engine/driver/HeadlessDriver.h"
+#include "SoundFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PopupShowHide.h"
@@ -11,26 +11,31 @@ namespace {
 
 using eng::SceneObject;
 
-class PopupShowHideTest : public ::testing::Test {
+class PopupShowHideTest : public SoundFixture {
 protected:
     void SetUp() override {
+        SoundFixture::SetUp();
         eng::log::setEcho(false);
         eng::log::clearHistory();
-        canvas = engine.create("Canvas");
+        buildEffectPlayer();
+        canvas = engine().create("Canvas");
         canvas->setTag("Canvas");
         canvas->setLocalPosition(5, 5);
-        engine.templates().add("Game/TestPopup", [](SceneObject& root) {
+        engine().templates().add("Game/TestPopup", [](SceneObject& root) {
             root.setName("TestPopup");
             root.setLocalPosition(3, -2, 1);
             root.setLocalRotation(30);
             root.setLocalScale(0.5f);
         });
-        opener = engine.create("Opener")->addComponent<PopupShowHide>();
+        opener = engine().create("Opener")->addComponent<PopupShowHide>();
     }
-    void TearDown() override { eng::log::setEcho(true); }
+    void TearDown() override {
+        eng::log::setEcho(true);
+        SoundFixture::TearDown();
+    }
 
-    eng::HeadlessDriver driver;
-    eng::Engine& engine = driver.engine();
+    size_t clicks() const { return audio->playsOf("sound_button_click").size(); }
+
     SceneObject* canvas = nullptr;
     PopupShowHide* opener = nullptr;
 };
@@ -47,6 +52,35 @@ TEST_F(PopupShowHideTest, ShowPopupCopiesTheTemplateToTheCanvasOrigin) {
     EXPECT_EQ(copy->position(), (eng::Vec3{5, 5, 0})) << "laid out relative to the canvas";
     opener->showPopup();
     EXPECT_EQ(canvas->childCount(), 2u) << "each press makes its own copy";
+}
+
+TEST_F(PopupShowHideTest, OpeningClicksAndClosingDoesNot) {
+    SceneObject* popup = engine().create("SettingsPopup", canvas);
+    opener->PopupToShow.templatePath = "Game/TestPopup";
+    opener->PopupToShow.object = popup;
+    opener->showPopup();
+    EXPECT_EQ(clicks(), 1u);
+    opener->showWithoutInstance();
+    EXPECT_EQ(clicks(), 2u);
+    opener->hideWithoutDestroy();
+    opener->hidePopup();
+    EXPECT_EQ(clicks(), 2u);
+}
+
+TEST_F(PopupShowHideTest, TheClickSoundsBeforeThePopupWakes) {
+    // A popup that plays its own opening sound must be heard after the button's click.
+    engine().templates().add("Game/LoudPopup", [](SceneObject& root) {
+        struct Chime : eng::Behaviour {
+            void awake() override { SoundManager::instance()->Sound_cash(); }
+        };
+        root.setName("LoudPopup");
+        root.addComponent<Chime>();
+    });
+    opener->PopupToShow.templatePath = "Game/LoudPopup";
+    opener->showPopup();
+    ASSERT_EQ(audio->plays().size(), 2u);
+    EXPECT_EQ(audio->plays().front().clip, "sound_button_click");
+    EXPECT_EQ(audio->plays().back().clip, "sound_cash");
 }
 
 TEST_F(PopupShowHideTest, HidePopupDestroysTheCopyItMade) {
@@ -67,7 +101,7 @@ TEST_F(PopupShowHideTest, WithoutACanvasNothingIsCopiedAndTheLogSaysWhy) {
 }
 
 TEST_F(PopupShowHideTest, AScenePopupIsShownHiddenAndDestroyedInPlace) {
-    SceneObject* popup = engine.create("SettingsPopup", canvas);
+    SceneObject* popup = engine().create("SettingsPopup", canvas);
     popup->setActive(false);
     opener->PopupToShow.object = popup;
 
@@ -87,11 +121,11 @@ TEST_F(PopupShowHideTest, AScenePopupIsShownHiddenAndDestroyedInPlace) {
 
 TEST_F(PopupShowHideTest, ABoundButtonOpensThePopupOnATap) {
     opener->PopupToShow.templatePath = "Game/TestPopup";
-    SceneObject* button = engine.create("OpenButton");
+    SceneObject* button = engine().create("OpenButton");
     button->setSize(2, 1);
     button->setLocalPosition(-4, 0);
     button->addComponent<eng::Button>()->addListener([this] { opener->showPopup(); });
-    ASSERT_TRUE(driver.tap("OpenButton"));
+    ASSERT_TRUE(driver->tap("OpenButton"));
     EXPECT_NE(canvas->find("TestPopup"), nullptr);
 }
 
