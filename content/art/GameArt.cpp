@@ -81,7 +81,7 @@ void clockSet(eng::SpriteCatalog& art, const std::string& base, const char* sep,
     SpriteLayer knob = SpriteLayer::ofShape({.kind = ShapeKind::Circle}, GamePalette::plum, 0.44f);
     knob.filled = false;
     art.add(base, SpriteArt{{ring, knob}});
-    art.add(base + sep + "empty", SpriteArt::shape({.kind = ShapeKind::Circle}, GamePalette::cream));
+    art.add(base + sep + "empty", SpriteArt::shape({.kind = ShapeKind::Circle}, GamePalette::mist));
     art.add(base + sep + "full", SpriteArt::shape({.kind = ShapeKind::Circle, .gloss = 0.35f}, dial));
 }
 

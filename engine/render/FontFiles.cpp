@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -28,9 +29,10 @@ std::string FontFiles::quicksand(bool bold) {
                                     "/usr/share/fonts/quicksand", "/usr/local/share/fonts", "/usr/share/fonts/TTF"});
     };
     // Medium reads better than Regular at small sizes on a phone.
-    for (const char* file : bold ? std::initializer_list<const char*>{"Quicksand-Bold.ttf", "Quicksand-Medium.ttf"}
-                                 : std::initializer_list<const char*>{"Quicksand-Medium.ttf", "Quicksand-Regular.ttf",
-                                                                      "Quicksand-Bold.ttf"})
+    static const std::vector<const char*> boldFiles{"Quicksand-Bold.ttf", "Quicksand-Medium.ttf"};
+    static const std::vector<const char*> regularFiles{"Quicksand-Medium.ttf", "Quicksand-Regular.ttf",
+                                                       "Quicksand-Bold.ttf"};
+    for (const char* file : bold ? boldFiles : regularFiles)
         if (std::string found = find(file); !found.empty()) return found;
     return firstExisting("DejaVuSans.ttf", {"/usr/share/fonts/truetype/dejavu"});
 }

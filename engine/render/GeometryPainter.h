@@ -1,7 +1,8 @@
 #pragma once
 // Sends triangles of a rectangle to SDL: points are given in the unit square of a local rect
 // (u right, v up) and mapped to pixels by a local-to-pixel transform; texture coordinates come from
-// the same (u, v) inside a source rect of the texture. One colour tints every vertex.
+// the same (u, v) inside a source rect of the texture. One colour tints every vertex. Unrotated
+// rectangles are copied on whole pixels; everything else goes through SDL_RenderGeometry.
 
 #include <SDL.h>
 
@@ -42,6 +43,10 @@ public:
     void resetCounts() { drawCalls_ = triangles_ = 0; }
 
 private:
+    // Unrotated rectangles go through SDL_RenderCopy / FillRect on whole pixels: exact and fast.
+    bool copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
+                  const Affine2& toPixels, SDL_Color color);
+
     SDL_Renderer* renderer_;
     SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
     std::vector<SDL_Vertex> vertices_;
