@@ -14,11 +14,11 @@ enum class RunMode { Window, CheckContent, Screenshot, Help };
 
 struct CommandLine {
     RunMode mode = RunMode::Window;
-    std::string prefsPath;    // empty: the player's own store (window) or a fresh one (screenshot)
-    std::string contentDir;   // empty: the folder the game was built with
-    std::string scene;        // empty: the first scene of the game
+    std::string prefsPath;   // empty: the player's own store (window) or a fresh one (screenshot)
+    std::string contentDir;  // empty: the folder the game was built with
+    std::string scene;       // empty: the first scene of the game
     std::string screenshotPath;
-    int width = 1280;         // screenshot size in pixels
+    int width = 1280;  // screenshot size in pixels
     int height = 720;
     double afterSeconds = 0;  // game time played before the screenshot is taken
     std::string error;        // set when the arguments make no sense; the rest is then unreliable
@@ -75,33 +75,45 @@ inline CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return fail(arg + " needs a value");
             into = args[++i];
         };
-        if (arg == "--help" || arg == "-h") cl.mode = RunMode::Help;
-        else if (arg == "--prefs") value(cl.prefsPath);
-        else if (arg == "--content") value(cl.contentDir);
-        else if (arg == "--scene") value(cl.scene);
+        if (arg == "--help" || arg == "-h")
+            cl.mode = RunMode::Help;
+        else if (arg == "--prefs")
+            value(cl.prefsPath);
+        else if (arg == "--content")
+            value(cl.contentDir);
+        else if (arg == "--scene")
+            value(cl.scene);
         else if (arg == "--screenshot") {
             screenshot = true;
             value(cl.screenshotPath);
-        }
-        else if (arg == "--check-content") check = true;
+        } else if (arg == "--check-content")
+            check = true;
         else if (arg == "--size") {
             std::string text;
             value(text);
-            if (cl.ok() && !parseSize(text, cl.width, cl.height)) fail("--size wants WIDTHxHEIGHT, e.g. 1280x720");
+            if (cl.ok() && !parseSize(text, cl.width, cl.height))
+                fail("--size wants WIDTHxHEIGHT, e.g. 1280x720");
             sizeGiven = true;
         } else if (arg == "--after") {
             std::string text;
             value(text);
-            if (cl.ok() && !parseSeconds(text, cl.afterSeconds)) fail("--after wants seconds of game time, e.g. 2.5");
+            if (cl.ok() && !parseSeconds(text, cl.afterSeconds))
+                fail("--after wants seconds of game time, e.g. 2.5");
             afterGiven = true;
-        } else fail("unknown argument " + arg);
+        } else
+            fail("unknown argument " + arg);
     }
     if (!cl.ok() || cl.mode == RunMode::Help) return cl;
-    if (screenshot && check) fail("--screenshot and --check-content do not go together");
-    else if (check && (!cl.scene.empty() || !cl.prefsPath.empty())) fail("--check-content takes only --content");
-    else if (!screenshot && (sizeGiven || afterGiven)) fail("--size and --after belong to --screenshot");
-    if (screenshot) cl.mode = RunMode::Screenshot;
-    else if (check) cl.mode = RunMode::CheckContent;
+    if (screenshot && check)
+        fail("--screenshot and --check-content do not go together");
+    else if (check && (!cl.scene.empty() || !cl.prefsPath.empty()))
+        fail("--check-content takes only --content");
+    else if (!screenshot && (sizeGiven || afterGiven))
+        fail("--size and --after belong to --screenshot");
+    if (screenshot)
+        cl.mode = RunMode::Screenshot;
+    else if (check)
+        cl.mode = RunMode::CheckContent;
     return cl;
 }
 

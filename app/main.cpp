@@ -27,14 +27,17 @@ constexpr int kExitFailed = 1;
 constexpr int kExitNoDisplay = 2;
 constexpr int kExitUsage = 64;
 
-std::string contentDirOf(const CommandLine& cl) { return cl.contentDir.empty() ? defaultContentDir() : cl.contentDir; }
+std::string contentDirOf(const CommandLine& cl) {
+    return cl.contentDir.empty() ? defaultContentDir() : cl.contentDir;
+}
 
 // Bad content stops the game here, at start, with every problem named; warnings are only shown.
 bool loadContent(const CommandLine& cl) {
     ContentProblems problems = ContentLoader::loadAndInstall(contentDirOf(cl));
     if (problems.size() > 0) std::fputs(problems.report().c_str(), stderr);
     if (!problems.hasErrors()) return true;
-    std::fprintf(stderr, "glimmora: the content in %s has errors; the game cannot start\n", contentDirOf(cl).c_str());
+    std::fprintf(stderr, "glimmora: the content in %s has errors; the game cannot start\n",
+                 contentDirOf(cl).c_str());
     return false;
 }
 
@@ -55,8 +58,10 @@ bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
     std::string scene = chooseStartScene(cl.scene, engine.scenes().sceneNames(),
                                          [&](const std::string& n) { return engine.scenes().hasScene(n); });
     if (scene.empty()) {
-        if (cl.scene.empty()) std::fprintf(stderr, "glimmora: the game has no scenes to open\n");
-        else std::fprintf(stderr, "glimmora: there is no scene \"%s\"\n", cl.scene.c_str());
+        if (cl.scene.empty())
+            std::fprintf(stderr, "glimmora: the game has no scenes to open\n");
+        else
+            std::fprintf(stderr, "glimmora: there is no scene \"%s\"\n", cl.scene.c_str());
         return false;
     }
     engine.scenes().loadSceneNow(scene);
@@ -93,8 +98,10 @@ int runWindow(const CommandLine& cl) {
     {
         eng::Engine engine;
         engine.screen() = window->currentScreen();
-        if (prepareGame(engine, cl)) window->run(engine);
-        else status = kExitFailed;
+        if (prepareGame(engine, cl))
+            window->run(engine);
+        else
+            status = kExitFailed;
     }
     eng::closeAudioDevice();
     eng::PreferenceStore::instance().sync();
@@ -104,16 +111,20 @@ int runWindow(const CommandLine& cl) {
 int runScreenshot(const CommandLine& cl) {
     if (!loadContent(cl)) return kExitFailed;
     // A fresh store unless one is named: a screenshot never writes into the player's progress.
-    if (cl.prefsPath.empty()) eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
-    else installPreferences(cl.prefsPath);
+    if (cl.prefsPath.empty())
+        eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    else
+        installPreferences(cl.prefsPath);
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     // The picture's size from the start, so the camera fit and the layout see the final screen.
     engine.screen() = {cl.width, cl.height, 1.0f};
     if (!prepareGame(engine, cl)) return kExitFailed;
     // At least one frame, in which the camera is fitted and the scene's behaviours start.
-    if (cl.afterSeconds > 0) driver.runFor(cl.afterSeconds);
-    else driver.step();
+    if (cl.afterSeconds > 0)
+        driver.runFor(cl.afterSeconds);
+    else
+        driver.step();
     if (!eng::renderScreenshot(engine, cl.width, cl.height, cl.screenshotPath, &gameArt())) {
         std::fprintf(stderr, "glimmora: could not write %s\n", cl.screenshotPath.c_str());
         return kExitFailed;
@@ -131,10 +142,15 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     switch (cl.mode) {
-        case RunMode::Help: std::fputs(kUsage, stdout); return kExitOk;
-        case RunMode::CheckContent: return runCheckContent(contentDirOf(cl));
-        case RunMode::Screenshot: return runScreenshot(cl);
-        case RunMode::Window: break;
+        case RunMode::Help:
+            std::fputs(kUsage, stdout);
+            return kExitOk;
+        case RunMode::CheckContent:
+            return runCheckContent(contentDirOf(cl));
+        case RunMode::Screenshot:
+            return runScreenshot(cl);
+        case RunMode::Window:
+            break;
     }
     return runWindow(cl);
 }

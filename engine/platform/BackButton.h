@@ -16,7 +16,7 @@ namespace eng {
 class Engine;
 
 class BackButton : public Behaviour {
-public:
+  public:
     using Listener = std::function<void()>;
 
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -26,7 +26,7 @@ public:
     // Delivers one press; returns the object that heard it (null when no one listens).
     static SceneObject* press(Engine& engine);
 
-private:
+  private:
     void notify();
 
     std::vector<Listener> listeners_;

@@ -27,12 +27,18 @@ bool hasDisplayServer() {
 #endif
 }
 
-bool headlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool headlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
 
 }  // namespace
 
-void Window::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-void Window::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+void Window::WindowDeleter::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+void Window::RendererDeleter::operator()(SDL_Renderer* r) const {
+    SDL_DestroyRenderer(r);
+}
 
 std::string Window::noDisplayReason() {
     // Asked before SDL_Init so that a missing display server is named as such, not as an SDL error.
@@ -40,8 +46,10 @@ std::string Window::noDisplayReason() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display (") + SDL_GetError() + ")";
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string reason;
-    if (!driver) reason = "no display (SDL has no video driver)";
-    else if (headlessDriver(driver)) reason = std::string("no display (SDL video driver is \"") + driver + "\")";
+    if (!driver)
+        reason = "no display (SDL has no video driver)";
+    else if (headlessDriver(driver))
+        reason = std::string("no display (SDL video driver is \"") + driver + "\")";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return reason;
 }
@@ -91,7 +99,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::setArt(const SpriteTable* art) { scene_->setArt(art); }
+void Window::setArt(const SpriteTable* art) {
+    scene_->setArt(art);
+}
 
 double Window::clampFrameSeconds(double seconds) {
     if (!(seconds > 0)) return 0;  // also catches NaN from a broken counter
@@ -149,18 +159,31 @@ void Window::handle(const WindowEvent& event, Engine& engine) {
     switch (event.kind) {
         case WindowEventKind::PointerDown:
         case WindowEventKind::PointerMove:
-        case WindowEventKind::PointerUp: handlePointer(event, engine); break;
+        case WindowEventKind::PointerUp:
+            handlePointer(event, engine);
+            break;
         case WindowEventKind::EnterBackground:
-        case WindowEventKind::FocusLost: app.enterBackground(); break;
+        case WindowEventKind::FocusLost:
+            app.enterBackground();
+            break;
         case WindowEventKind::EnterForeground:
-        case WindowEventKind::FocusGained: app.enterForeground(); break;
+        case WindowEventKind::FocusGained:
+            app.enterForeground();
+            break;
         case WindowEventKind::Back:
             if (!BackButton::press(engine)) log::info("back: nothing listens");
             break;
-        case WindowEventKind::ToggleFullscreen: toggleFullscreen(); break;
-        case WindowEventKind::Quit: closing_ = true; break;
-        case WindowEventKind::Resized: refreshScreen(engine); break;
-        default: break;
+        case WindowEventKind::ToggleFullscreen:
+            toggleFullscreen();
+            break;
+        case WindowEventKind::Quit:
+            closing_ = true;
+            break;
+        case WindowEventKind::Resized:
+            refreshScreen(engine);
+            break;
+        default:
+            break;
     }
 }
 
@@ -183,7 +206,9 @@ void Window::handlePointer(const WindowEvent& event, Engine& engine) {
     input.queuePointerUp(event.point);
 }
 
-void Window::refreshScreen(Engine& engine) { engine.screen() = currentScreen(); }
+void Window::refreshScreen(Engine& engine) {
+    engine.screen() = currentScreen();
+}
 
 void Window::draw(Engine& engine) {
     scene_->draw(engine);

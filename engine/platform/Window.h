@@ -34,7 +34,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // The longest step one frame may make: a debugger stop or a dragged window stays one frame.
     static constexpr double kMaxFrameSeconds = 0.1;
 
@@ -61,7 +61,7 @@ public:
     // Real seconds between two frames, as the engine is allowed to see them.
     static double clampFrameSeconds(double seconds);
 
-private:
+  private:
     struct WindowDeleter {
         void operator()(SDL_Window* w) const;
     };

@@ -7,7 +7,9 @@
 namespace eng {
 namespace {
 
-WindowEvent pointer(WindowEventKind kind, Vec2 point, int64_t id) { return {kind, point, id}; }
+WindowEvent pointer(WindowEventKind kind, Vec2 point, int64_t id) {
+    return {kind, point, id};
+}
 
 // Back through the one mapping rather than redoing its high-DPI and letterbox arithmetic here.
 bool insideViewport(const ViewMapping& mapping, Vec2 scene) {
@@ -40,9 +42,12 @@ WindowEvent finger(const SDL_TouchFingerEvent& f, const ViewMapping& mapping) {
         case SDL_FINGERDOWN:
             if (!insideViewport(mapping, scene)) return {};
             return pointer(WindowEventKind::PointerDown, scene, id);
-        case SDL_FINGERMOTION: return pointer(WindowEventKind::PointerMove, scene, id);
-        case SDL_FINGERUP: return pointer(WindowEventKind::PointerUp, scene, id);
-        default: return {};
+        case SDL_FINGERMOTION:
+            return pointer(WindowEventKind::PointerMove, scene, id);
+        case SDL_FINGERUP:
+            return pointer(WindowEventKind::PointerUp, scene, id);
+        default:
+            return {};
     }
 }
 
@@ -50,20 +55,29 @@ WindowEvent key(const SDL_KeyboardEvent& k) {
     if (k.repeat) return {};
     switch (k.keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return {WindowEventKind::Back};
-        case SDL_SCANCODE_F11: return {WindowEventKind::ToggleFullscreen};
-        default: return {};
+        case SDL_SCANCODE_AC_BACK:
+            return {WindowEventKind::Back};
+        case SDL_SCANCODE_F11:
+            return {WindowEventKind::ToggleFullscreen};
+        default:
+            return {};
     }
 }
 
 WindowEvent window(const SDL_WindowEvent& w) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return {WindowEventKind::Resized};
-        case SDL_WINDOWEVENT_FOCUS_LOST: return {WindowEventKind::FocusLost};
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return {WindowEventKind::FocusGained};
-        case SDL_WINDOWEVENT_MINIMIZED: return {WindowEventKind::EnterBackground};
-        case SDL_WINDOWEVENT_RESTORED: return {WindowEventKind::EnterForeground};
-        default: return {};
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return {WindowEventKind::Resized};
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return {WindowEventKind::FocusLost};
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return {WindowEventKind::FocusGained};
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return {WindowEventKind::EnterBackground};
+        case SDL_WINDOWEVENT_RESTORED:
+            return {WindowEventKind::EnterForeground};
+        default:
+            return {};
     }
 }
 
@@ -71,19 +85,29 @@ WindowEvent window(const SDL_WindowEvent& w) {
 
 WindowEvent translateEvent(const SDL_Event& event, const ViewMapping& mapping) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN: return mouseButton(event.button, mapping, true);
-        case SDL_MOUSEBUTTONUP: return mouseButton(event.button, mapping, false);
-        case SDL_MOUSEMOTION: return mouseMotion(event.motion, mapping);
+        case SDL_MOUSEBUTTONDOWN:
+            return mouseButton(event.button, mapping, true);
+        case SDL_MOUSEBUTTONUP:
+            return mouseButton(event.button, mapping, false);
+        case SDL_MOUSEMOTION:
+            return mouseMotion(event.motion, mapping);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return finger(event.tfinger, mapping);
-        case SDL_KEYDOWN: return key(event.key);
-        case SDL_WINDOWEVENT: return window(event.window);
+        case SDL_FINGERUP:
+            return finger(event.tfinger, mapping);
+        case SDL_KEYDOWN:
+            return key(event.key);
+        case SDL_WINDOWEVENT:
+            return window(event.window);
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return {WindowEventKind::Quit};
-        case SDL_APP_WILLENTERBACKGROUND: return {WindowEventKind::EnterBackground};
-        case SDL_APP_DIDENTERFOREGROUND: return {WindowEventKind::EnterForeground};
-        default: return {};
+        case SDL_APP_TERMINATING:
+            return {WindowEventKind::Quit};
+        case SDL_APP_WILLENTERBACKGROUND:
+            return {WindowEventKind::EnterBackground};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return {WindowEventKind::EnterForeground};
+        default:
+            return {};
     }
 }
 

@@ -6,7 +6,9 @@ namespace {
 constexpr float kTargetAspect = 1.7777778f;  // 16:9
 }
 
-void CameraController::start() { resizeScreen(); }
+void CameraController::start() {
+    resizeScreen();
+}
 
 void CameraController::update() {
     if (static_cast<float>(eng::Engine::current().screen().width) != lastScreenWidth) resizeScreen();

@@ -6,13 +6,13 @@
 #include "engine/core/Behaviour.h"
 
 class CameraController : public eng::Behaviour {
-public:
+  public:
     // Screen width in pixels at the last fit (0 before the first).
     float lastScreenWidth = 0;
 
     void resizeScreen();
 
-protected:
+  protected:
     void start() override;
     void update() override;
 };

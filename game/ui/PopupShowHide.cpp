@@ -4,7 +4,9 @@
 #include "engine/platform/Log.h"
 #include "game/audio/SoundManager.h"
 
-void PopupShowHide::playButtonClick() { SoundManager::instance()->SoundButtonClick(); }
+void PopupShowHide::playButtonClick() {
+    SoundManager::instance()->SoundButtonClick();
+}
 
 void PopupShowHide::showPopup() {
     playButtonClick();
@@ -13,7 +15,8 @@ void PopupShowHide::showPopup() {
         eng::SceneObject* canvas = engine.findWithTag("Canvas");
         if (!canvas) {
             eng::log::warning("PopupShowHide: no object tagged Canvas for " + PopupToShow.templatePath);
-        } else if (eng::SceneObject* copy = engine.templates().instantiate(PopupToShow.templatePath, canvas)) {
+        } else if (eng::SceneObject* copy =
+                       engine.templates().instantiate(PopupToShow.templatePath, canvas)) {
             // Laid out relative to the canvas: its own scale stays, its place is the canvas's origin.
             copy->setLocalPosition(0, 0, 0);
             copy->setLocalRotation(0);

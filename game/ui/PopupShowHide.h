@@ -10,10 +10,10 @@
 #include "engine/core/SceneObject.h"
 
 class PopupShowHide : public eng::Behaviour {
-public:
+  public:
     struct Popup {
-        std::string templatePath;            // e.g. "Game/KitchenUpgrades"
-        eng::Ref<eng::SceneObject> object;   // an object of the scene
+        std::string templatePath;           // e.g. "Game/KitchenUpgrades"
+        eng::Ref<eng::SceneObject> object;  // an object of the scene
     };
     Popup PopupToShow;
 
@@ -30,7 +30,7 @@ public:
     // The copy made by the last showPopup (empty once it is gone).
     eng::SceneObject* lastCopy() const { return lastCopy_.get(); }
 
-private:
+  private:
     void playButtonClick();
 
     eng::Ref<eng::SceneObject> lastCopy_;

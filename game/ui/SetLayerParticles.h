@@ -11,9 +11,9 @@ class SceneObject;
 }
 
 class SetLayerParticles : public eng::Behaviour {
-public:
+  public:
     static int drawingLayer(const eng::SceneObject& object);
 
-protected:
+  protected:
     void start() override;
 };

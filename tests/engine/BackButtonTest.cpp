@@ -11,7 +11,7 @@ using eng::BackButton;
 using eng::SceneObject;
 
 class BackButtonTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
 

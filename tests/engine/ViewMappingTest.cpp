@@ -26,7 +26,6 @@ std::string caseName(std::string_view what) {
     return out;
 }
 
-
 using eng::Camera;
 using eng::Screen;
 using eng::Vec2;
@@ -47,7 +46,9 @@ struct WindowPointCase {
     Vec2 scene;
 };
 
-void PrintTo(const WindowPointCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const WindowPointCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class WindowToScene : public ::testing::TestWithParam<WindowPointCase> {};
 

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "engine/platform/WindowEvents.h"
@@ -30,7 +29,6 @@ std::string caseName(std::string_view what) {
     }
     return out;
 }
-
 
 using eng::Vec2;
 using eng::WindowEvent;
@@ -88,7 +86,9 @@ SDL_Event plain(Uint32 type) {
 }
 
 // A 16:9 window, one pixel per point: (640, 360) is the scene's origin, 72 pixels a unit.
-eng::ViewMapping plainMapping() { return eng::ViewMapping(eng::Screen{1280, 720, 1}, eng::Camera{}); }
+eng::ViewMapping plainMapping() {
+    return eng::ViewMapping(eng::Screen{1280, 720, 1}, eng::Camera{});
+}
 
 struct EventCase {
     const char* what;
@@ -96,7 +96,7 @@ struct EventCase {
     WindowEventKind kind;
     Vec2 point{};
 
-void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
+    void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
     int64_t pointerId = 0;
 };
 
@@ -116,14 +116,25 @@ TEST_P(TranslateEvent, MeansWhatItShould) {
 
 constexpr int64_t kMouse = WindowEvent::kMousePointer;
 const EventCase kEventCases[] = {
-    {"left click", mouseButton(SDL_MOUSEBUTTONDOWN, 640 + 72, 360), WindowEventKind::PointerDown, {1, 0}, kMouse},
-    {"left release", mouseButton(SDL_MOUSEBUTTONUP, 640, 360 - 144), WindowEventKind::PointerUp, {0, 2}, kMouse},
-    {"mouse copy of a touch", mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID), WindowEventKind::None},
-    {"mouse copy of a lift", mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_TOUCH_MOUSEID), WindowEventKind::None},
+    {"left click",
+     mouseButton(SDL_MOUSEBUTTONDOWN, 640 + 72, 360),
+     WindowEventKind::PointerDown,
+     {1, 0},
+     kMouse},
+    {"left release",
+     mouseButton(SDL_MOUSEBUTTONUP, 640, 360 - 144),
+     WindowEventKind::PointerUp,
+     {0, 2},
+     kMouse},
+    {"mouse copy of a touch", mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID),
+     WindowEventKind::None},
+    {"mouse copy of a lift", mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_TOUCH_MOUSEID),
+     WindowEventKind::None},
     {"right click", mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, 0, SDL_BUTTON_RIGHT), WindowEventKind::None},
     {"hover", mouseMotion(700, 300, 0), WindowEventKind::None},
     {"drag", mouseMotion(640 - 72, 360, SDL_BUTTON_LMASK), WindowEventKind::PointerMove, {-1, 0}, kMouse},
-    {"drag copy of a finger", mouseMotion(640, 360, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID), WindowEventKind::None},
+    {"drag copy of a finger", mouseMotion(640, 360, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID),
+     WindowEventKind::None},
     {"finger down", finger(SDL_FINGERDOWN, 0.5f, 0.25f), WindowEventKind::PointerDown, {0, 2.5f}, 3},
     {"finger move", finger(SDL_FINGERMOTION, 0.75f, 0.5f), WindowEventKind::PointerMove, {4.4444f, 0}, 3},
     {"finger up", finger(SDL_FINGERUP, 0.5f, 0.5f, 7, 9), WindowEventKind::PointerUp, {0, 0}, 9},
@@ -154,12 +165,14 @@ int pressesIn(const std::vector<SDL_Event>& stream, const eng::ViewMapping& mapp
 
 TEST(TranslateEventStream, ATouchAndItsMouseCopyPressOnce) {
     // What SDL sends for one finger on a touch screen: the finger, then its synthetic mouse twin.
-    std::vector<SDL_Event> touch{finger(SDL_FINGERDOWN, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID),
-                                 finger(SDL_FINGERUP, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_TOUCH_MOUSEID)};
+    std::vector<SDL_Event> touch{
+        finger(SDL_FINGERDOWN, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID),
+        finger(SDL_FINGERUP, 0.5f, 0.5f), mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_TOUCH_MOUSEID)};
     EXPECT_EQ(pressesIn(touch, plainMapping()), 1);
     // And for one mouse click with touch events from the mouse switched on: the reverse.
-    std::vector<SDL_Event> click{mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), finger(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
-                                 mouseButton(SDL_MOUSEBUTTONUP, 640, 360), finger(SDL_FINGERUP, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)};
+    std::vector<SDL_Event> click{
+        mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), finger(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+        mouseButton(SDL_MOUSEBUTTONUP, 640, 360), finger(SDL_FINGERUP, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)};
     EXPECT_EQ(pressesIn(click, plainMapping()), 1);
 }
 
@@ -168,9 +181,11 @@ TEST(TranslateEventStream, PressesInTheSideBarsAreIgnoredButReleasesAreNot) {
     eng::Camera camera;
     camera.viewport = {(1 - 1 / 1.125f) * 0.5f, 0, 1 / 1.125f, 1};
     eng::ViewMapping mapping(eng::Screen{2880, 1440, 2}, camera);
-    EXPECT_EQ(eng::translateEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 360), mapping).kind, WindowEventKind::None);
+    EXPECT_EQ(eng::translateEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 40, 360), mapping).kind,
+              WindowEventKind::None);
     EXPECT_EQ(eng::translateEvent(finger(SDL_FINGERDOWN, 0.98f, 0.5f), mapping).kind, WindowEventKind::None);
-    EXPECT_EQ(eng::translateEvent(mouseButton(SDL_MOUSEBUTTONUP, 40, 360), mapping).kind, WindowEventKind::PointerUp);
+    EXPECT_EQ(eng::translateEvent(mouseButton(SDL_MOUSEBUTTONUP, 40, 360), mapping).kind,
+              WindowEventKind::PointerUp);
 
     WindowEvent inside = eng::translateEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 80 + 72, 360 - 36), mapping);
     ASSERT_EQ(inside.kind, WindowEventKind::PointerDown);

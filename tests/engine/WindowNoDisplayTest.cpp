@@ -1,11 +1,10 @@
 // Started where there is no display, the program says so in one line, points at the screenshot
 // mode and exits with status 2, before it touches the player's progress.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Tests live in build/<preset>/tests/, the program in build/<preset>/app/.
-fs::path programPath() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "glimmora"; }
+fs::path programPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "glimmora";
+}
 
 struct ProgramRun {
     int status = -1;
@@ -43,7 +44,8 @@ std::vector<std::string> environmentWithout(const std::vector<std::string>& extr
     return env;
 }
 
-ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& errFile) {
+ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                      const fs::path& errFile) {
     std::string program = programPath().string();
     std::vector<char*> argv{program.data()};
     std::vector<std::string> argsCopy = args;
@@ -72,8 +74,8 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
     return run;
 }
 
-class NoDisplayTest : public ::testing::TestWithParam<std::vector<std::string>> {
-protected:
+class NoDisplayTest : public ::testing::Test {
+  protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(programPath())) << "build the glimmora program first: " << programPath();
         dir = fs::temp_directory_path() / ("glimmora_nodisplay_" + std::to_string(getpid()));
@@ -83,9 +85,13 @@ protected:
     fs::path dir;
 };
 
-TEST_P(NoDisplayTest, SaysSoAndExitsWithStatusTwo) {
+class NoDisplayEnvironment : public NoDisplayTest,
+                             public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(NoDisplayEnvironment, SaysSoAndExitsWithStatusTwo) {
     fs::path prefs = dir / "prefs.sqlite";
-    ProgramRun run = runProgram({"--prefs", prefs.string()}, environmentWithout(GetParam()), dir / "stderr.txt");
+    ProgramRun run =
+        runProgram({"--prefs", prefs.string()}, environmentWithout(GetParam()), dir / "stderr.txt");
     EXPECT_EQ(run.status, 2) << run.stderrText;
     EXPECT_NE(run.stderrText.find("no display"), std::string::npos) << run.stderrText;
     EXPECT_NE(run.stderrText.find("--screenshot"), std::string::npos) << run.stderrText;
@@ -93,10 +99,22 @@ TEST_P(NoDisplayTest, SaysSoAndExitsWithStatusTwo) {
     EXPECT_FALSE(fs::exists(prefs)) << "the store was opened before the display was checked";
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, NoDisplayTest,
-                         ::testing::Values(std::vector<std::string>{},  // no display server at all
-                                           // a display variable, but SDL only has a stand-in driver
-                                           std::vector<std::string>{"DISPLAY=:77", "SDL_VIDEODRIVER=dummy"},
-                                           std::vector<std::string>{"WAYLAND_DISPLAY=none", "SDL_VIDEODRIVER=offscreen"}));
+TEST_F(NoDisplayTest, TheScreenshotModeItPointsAtWorksThere) {
+    fs::path png = dir / "start.png";
+    ProgramRun run = runProgram({"--screenshot", png.string(), "--size", "320x180", "--after", "0.25"},
+                                environmentWithout({}), dir / "stderr.txt");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    std::ifstream in(png, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, NoDisplayEnvironment,
+    ::testing::Values(std::vector<std::string>{},  // no display server at all
+                                                   // a display variable, but SDL only has a stand-in driver
+                      std::vector<std::string>{"DISPLAY=:77", "SDL_VIDEODRIVER=dummy"},
+                      std::vector<std::string>{"WAYLAND_DISPLAY=none", "SDL_VIDEODRIVER=offscreen"}));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/BackButton.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
@@ -20,18 +21,23 @@ TEST(WindowFrameTime, IsClampedToOneTenthOfASecond) {
     struct Case {
         double in, out;
     };
-    const Case cases[] = {{0.016, 0.016}, {0.1, 0.1}, {0.25, 0.1}, {30.0, 0.1}, {0.0, 0.0}, {-0.5, 0.0},
+    const Case cases[] = {{0.016, 0.016},
+                          {0.1, 0.1},
+                          {0.25, 0.1},
+                          {30.0, 0.1},
+                          {0.0, 0.0},
+                          {-0.5, 0.0},
                           {std::numeric_limits<double>::quiet_NaN(), 0.0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(eng::Window::clampFrameSeconds(c.in), c.out) << c.in;
 }
 
 // Ends the loop from inside a frame, as the player closing the window would.
 class QuitAfterFrames : public eng::Behaviour {
-public:
+  public:
     int frames = 1;
     int seen = 0;
 
-protected:
+  protected:
     void update() override {
         if (++seen < frames) return;
         SDL_Event quit{};
@@ -41,7 +47,7 @@ protected:
 };
 
 class WindowLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;
@@ -130,6 +136,24 @@ TEST_F(WindowLoopTest, EscapeGoesToTheTopmostBackListenerOnly) {
     window->run(engine);
     EXPECT_EQ(popupBacks, 1);
     EXPECT_EQ(screenBacks, 0);
+}
+
+TEST_F(WindowLoopTest, LosingFocusFreezesTheGameAndRegainingItLetsItGo) {
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(lost);
+    window->run(engine);
+    EXPECT_TRUE(eng::AppLifecycle::instance().inBackground());
+    EXPECT_EQ(engine.timeState().timeScale, 0.0f);
+
+    SDL_Event back{};
+    back.type = SDL_APP_DIDENTERFOREGROUND;
+    push(back);
+    quitter->seen = 0;
+    window->run(engine);
+    EXPECT_FALSE(eng::AppLifecycle::instance().inBackground());
+    EXPECT_EQ(engine.timeState().timeScale, 1.0f);
 }
 
 TEST_F(WindowLoopTest, GameTimeFollowsTheClock) {

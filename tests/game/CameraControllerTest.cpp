@@ -27,14 +27,13 @@ std::string caseName(std::string_view what) {
     return out;
 }
 
-
 using eng::ViewportRect;
 
 // Something no fit would produce, to see whether the fit left the viewport alone.
 constexpr ViewportRect kUntouched{0.25f, 0.1f, 0.5f, 0.8f};
 
 class CameraControllerTest : public ::testing::Test {
-protected:
+  protected:
     void setScreen(int w, int h) {
         engine.screen().width = w;
         engine.screen().height = h;
@@ -60,7 +59,9 @@ struct FitCase {
     ViewportRect expected;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CameraFit : public CameraControllerTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -75,12 +76,9 @@ TEST_P(CameraFit, BeforeTheFirstFrame) {
 }
 
 const FitCase kFitCases[] = {
-    {"2:1", 1440, 720, {0.0556f, 0, 0.8889f, 1}},
-    {"exactly 16:9", 1280, 720, {0, 0, 1, 1}},
-    {"16:9 at another size", 1920, 1080, {0, 0, 1, 1}},
-    {"21:9", 2560, 1080, {0.125f, 0, 0.75f, 1}},
-    {"4:3 is left alone", 1024, 768, kUntouched},
-    {"portrait is left alone", 720, 1280, kUntouched},
+    {"2:1", 1440, 720, {0.0556f, 0, 0.8889f, 1}},       {"exactly 16:9", 1280, 720, {0, 0, 1, 1}},
+    {"16:9 at another size", 1920, 1080, {0, 0, 1, 1}}, {"21:9", 2560, 1080, {0.125f, 0, 0.75f, 1}},
+    {"4:3 is left alone", 1024, 768, kUntouched},       {"portrait is left alone", 720, 1280, kUntouched},
 };
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFit, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return caseName(info.param.what); });

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <string>
-#include <string_view>
-
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -31,7 +29,6 @@ std::string caseName(std::string_view what) {
     return out;
 }
 
-
 using Args = std::vector<std::string>;
 
 TEST(CommandLine, PlainStartOpensTheWindowWithDefaults) {
@@ -44,7 +41,8 @@ TEST(CommandLine, PlainStartOpensTheWindowWithDefaults) {
 }
 
 TEST(CommandLine, WindowOptions) {
-    CommandLine cl = parseCommandLine(Args{"--scene", "Restaurant2", "--prefs", "/tmp/p.sqlite", "--content", "data"});
+    CommandLine cl =
+        parseCommandLine(Args{"--scene", "Restaurant2", "--prefs", "/tmp/p.sqlite", "--content", "data"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     EXPECT_EQ(cl.mode, RunMode::Window);
     EXPECT_EQ(cl.scene, "Restaurant2");
@@ -53,8 +51,8 @@ TEST(CommandLine, WindowOptions) {
 }
 
 TEST(CommandLine, Screenshot) {
-    CommandLine cl = parseCommandLine(
-        Args{"--screenshot", "out.png", "--scene", "Map", "--size", "1920x1080", "--after", "2.5", "--prefs", "p"});
+    CommandLine cl = parseCommandLine(Args{"--screenshot", "out.png", "--scene", "Map", "--size", "1920x1080",
+                                           "--after", "2.5", "--prefs", "p"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     EXPECT_EQ(cl.mode, RunMode::Screenshot);
     EXPECT_EQ(cl.screenshotPath, "out.png");
@@ -139,14 +137,17 @@ struct StartCase {
     std::string expected;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class StartScene : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartScene, IsChosen) {
     const StartCase& c = GetParam();
     std::set<std::string> known(c.registered.begin(), c.registered.end());
-    std::string got = chooseStartScene(c.requested, c.registered, [&](const std::string& n) { return known.count(n) > 0; });
+    std::string got =
+        chooseStartScene(c.requested, c.registered, [&](const std::string& n) { return known.count(n) > 0; });
     EXPECT_EQ(got, c.expected) << c.what;
 }
 

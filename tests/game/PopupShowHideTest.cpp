@@ -12,7 +12,7 @@ namespace {
 using eng::SceneObject;
 
 class PopupShowHideTest : public SoundFixture {
-protected:
+  protected:
     void SetUp() override {
         SoundFixture::SetUp();
         eng::log::setEcho(false);

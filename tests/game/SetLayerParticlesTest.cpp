@@ -12,7 +12,7 @@ using eng::ParticleBurst;
 using eng::SceneObject;
 
 class SetLayerParticlesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         eng::log::clearHistory();
