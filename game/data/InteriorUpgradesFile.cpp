@@ -21,8 +21,9 @@ InteriorUpgradeInfo readInfo(const JsonCursor& at, int position) {
                           "waitingtime"})) {
         return info;
     }
-    info.LevelNumber = at["LevelNumber"].readInt();
-    if (at["LevelNumber"].present() && info.LevelNumber != position) {
+    const auto number = at["LevelNumber"].readIntValue();
+    info.LevelNumber = number.value_or(0);
+    if (number && info.LevelNumber != position) {
         at["LevelNumber"].error("must be " + num(position) + ", its place in levelNumber");
     }
     info.coins = readAmount(at["coins"]);
@@ -39,16 +40,17 @@ InteriorUpgradeInfo readInfo(const JsonCursor& at, int position) {
 InteriorUpgradeLevel readItem(const JsonCursor& at) {
     InteriorUpgradeLevel item;
     if (!at.expectObject({"InteriorName", "levelNumber"})) return item;
-    item.InteriorName = at["InteriorName"].readString();
-    if (at["InteriorName"].present() && !interiorTypeFromName(item.InteriorName)) {
+    const auto name = at["InteriorName"].readText();
+    item.InteriorName = name.value_or("");
+    if (name && !interiorTypeFromName(item.InteriorName)) {
         at["InteriorName"].error("must be Aquarium, TV, Tables or Plants (\"" + item.InteriorName + "\")");
     }
     const JsonCursor levels = at["levelNumber"];
-    const std::size_t count = levels.arraySize();
-    if (levels.present() && count != InteriorUpgradeDB::levelsPerItem) {
-        levels.error("must hold the levels 0 to 3, 4 entries (" + num(int(count)) + ")");
+    const auto count = levels.readArraySize();
+    if (count && *count != InteriorUpgradeDB::levelsPerItem) {
+        levels.error("must hold the levels 0 to 3, 4 entries (" + num(int(*count)) + ")");
     }
-    for (std::size_t l = 0; l < count; ++l) item.levelNumber.push_back(readInfo(levels[l], int(l)));
+    for (std::size_t l = 0; l < count.value_or(0); ++l) item.levelNumber.push_back(readInfo(levels[l], int(l)));
     return item;
 }
 
@@ -72,19 +74,19 @@ void checkItemNames(const JsonCursor& items, const std::vector<InteriorUpgradeLe
 void InteriorUpgradesFile::read(const JsonCursor& root, InteriorUpgradeDB& out) {
     if (!root.expectObject({"InteriorUpgrade"})) return;
     const JsonCursor shops = root["InteriorUpgrade"];
-    const std::size_t shopCount = shops.arraySize();
-    if (shops.present() && shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(shopCount)) + ")");
+    const auto shopCount = shops.readArraySize();
+    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
     }
-    for (std::size_t r = 0; r < shopCount; ++r) {
+    for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         InteriorUpgrade decor;
         if (shop.expectObject({"RestaurantNumber", "levelDB"})) {
             decor.RestaurantNumber = shop["RestaurantNumber"].readString();
             const JsonCursor items = shop["levelDB"];
-            const std::size_t count = items.arraySize();
-            for (std::size_t i = 0; i < count; ++i) decor.levelDB.push_back(readItem(items[i]));
-            if (items.present()) checkItemNames(items, decor.levelDB);
+            const auto count = items.readArraySize();
+            for (std::size_t i = 0; i < count.value_or(0); ++i) decor.levelDB.push_back(readItem(items[i]));
+            if (count) checkItemNames(items, decor.levelDB);
         }
         out.InteriorUpgrade.push_back(std::move(decor));
     }

@@ -48,16 +48,13 @@ bool JsonCursor::requirePresent() const {
     return false;
 }
 
-int JsonCursor::readInt() const {
-    if (!requirePresent()) return 0;
-    return readInt(0);
-}
+int JsonCursor::readInt() const { return readIntValue().value_or(0); }
 
-int JsonCursor::readInt(int fallback) const {
-    if (!node_) return fallback;
+std::optional<int> JsonCursor::readIntValue() const {
+    if (!requirePresent()) return std::nullopt;
     if (!node_->is_number_integer()) {
         error("must be a whole number");
-        return fallback;
+        return std::nullopt;
     }
     if (node_->is_number_unsigned()) {
         const auto value = node_->get<std::uint64_t>();
@@ -69,7 +66,12 @@ int JsonCursor::readInt(int fallback) const {
         }
     }
     error("is out of the range of a 32-bit number");
-    return fallback;
+    return std::nullopt;
+}
+
+int JsonCursor::readInt(int fallback) const {
+    if (!node_) return fallback;
+    return readIntValue().value_or(fallback);
 }
 
 float JsonCursor::readFloat() const {
@@ -95,20 +97,24 @@ bool JsonCursor::readBool(bool fallback) const {
     return node_->get<bool>();
 }
 
-std::string JsonCursor::readString() const {
-    if (!requirePresent()) return {};
+std::string JsonCursor::readString() const { return readText().value_or(std::string{}); }
+
+std::optional<std::string> JsonCursor::readText() const {
+    if (!requirePresent()) return std::nullopt;
     if (!node_->is_string()) {
         error("must be a text");
-        return {};
+        return std::nullopt;
     }
     return node_->get<std::string>();
 }
 
-std::size_t JsonCursor::arraySize() const {
-    if (!requirePresent()) return 0;
+std::size_t JsonCursor::arraySize() const { return readArraySize().value_or(0); }
+
+std::optional<std::size_t> JsonCursor::readArraySize() const {
+    if (!requirePresent()) return std::nullopt;
     if (!node_->is_array()) {
         error("must be an array");
-        return 0;
+        return std::nullopt;
     }
     return node_->size();
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ public:
     float readFloat() const;
     bool readBool() const;
     std::string readString() const;
+    // The same, but empty when the text could not be read, so callers check only what was read.
+    std::optional<std::string> readText() const;
+    // Required values that are empty when they could not be read, so callers check only what was read.
+    std::optional<int> readIntValue() const;
+    std::optional<std::size_t> readArraySize() const;
     // Optional values: absent reads as the fallback; the wrong type is still reported.
     int readInt(int fallback) const;
     bool readBool(bool fallback) const;

@@ -29,13 +29,13 @@ KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
     if (!at.expectObject({"LevelNumber", "KitchenDishUpgradeDB"})) return level;
     level.LevelNumber = at["LevelNumber"].readInt();
     const JsonCursor slots = at["KitchenDishUpgradeDB"];
-    const std::size_t count = slots.arraySize();
+    const auto count = slots.readArraySize();
     const int wanted = KitchenUpgradesLevels::requiredSlots(restaurant);
-    if (slots.present() && static_cast<int>(count) < wanted) {
+    if (count && static_cast<int>(*count) < wanted) {
         slots.error("must hold at least " + num(wanted) + " item slots in shop " + num(restaurant) + " (" +
-                    num(int(count)) + ")");
+                    num(int(*count)) + ")");
     }
-    for (std::size_t s = 0; s < count; ++s) level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
+    for (std::size_t s = 0; s < count.value_or(0); ++s) level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
     return level;
 }
 
@@ -44,22 +44,22 @@ KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
 void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& out) {
     if (!root.expectObject({"KitchenUpgradeDB"})) return;
     const JsonCursor shops = root["KitchenUpgradeDB"];
-    const std::size_t shopCount = shops.arraySize();
-    if (shops.present() && shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(shopCount)) + ")");
+    const auto shopCount = shops.readArraySize();
+    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
     }
-    for (std::size_t r = 0; r < shopCount; ++r) {
+    for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         KitchenUpgradeDB db;
         if (shop.expectObject({"RestaurantNumber", "levelDB"})) {
             db.RestaurantNumber = shop["RestaurantNumber"].readInt();
             const JsonCursor levels = shop["levelDB"];
-            const std::size_t count = levels.arraySize();
-            if (levels.present() && count != KitchenUpgradesLevels::itemLevels) {
+            const auto count = levels.readArraySize();
+            if (count && *count != KitchenUpgradesLevels::itemLevels) {
                 levels.error("must hold " + num(KitchenUpgradesLevels::itemLevels) + " item levels (" +
-                             num(int(count)) + ")");
+                             num(int(*count)) + ")");
             }
-            for (std::size_t k = 0; k < count; ++k) db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
+            for (std::size_t k = 0; k < count.value_or(0); ++k) db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
         }
         out.KitchenUpgradeDB.push_back(std::move(db));
     }

@@ -11,11 +11,12 @@ std::string num(int v) { return std::to_string(v); }
 ExcludedFood readRule(const JsonCursor& at) {
     ExcludedFood rule;
     if (!at.expectObject({"DishName", "maxLevelNumber", "maxFoodStageNumber", "removeAllLevels"})) return rule;
-    rule.DishName = at["DishName"].readString();
+    const auto name = at["DishName"].readText();
+    rule.DishName = name.value_or("");
     rule.maxLevelNumber = at["maxLevelNumber"].readInt(0);
     rule.maxFoodStageNumber = at["maxFoodStageNumber"].readInt(0);
     rule.removeAllLevels = at["removeAllLevels"].readBool(false);
-    if (at["DishName"].present() && rule.DishName.empty()) at["DishName"].error("must name a dish");
+    if (name && name->empty()) at["DishName"].error("must name a dish");
     if (rule.maxLevelNumber < 0) at["maxLevelNumber"].error("must be 0 (no cap) or above");
     if (rule.maxFoodStageNumber < 0) at["maxFoodStageNumber"].error("must be 0 (no cap) or above");
     return rule;
@@ -74,11 +75,11 @@ LevelDB LevelsFile::readLevel(const JsonCursor& at, int position) {
 void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
     if (!root.expectObject({"restaurantDB"})) return;
     const JsonCursor shops = root["restaurantDB"];
-    const std::size_t shopCount = shops.arraySize();
-    if (shops.present() && shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(shopCount)) + ")");
+    const auto shopCount = shops.readArraySize();
+    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
     }
-    for (std::size_t r = 0; r < shopCount; ++r) {
+    for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         RestaurantDB db;
         if (!shop.expectObject({"RestaurantName", "levelDB"})) {
@@ -87,12 +88,12 @@ void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
         }
         db.RestaurantName = shop["RestaurantName"].readString();
         const JsonCursor levels = shop["levelDB"];
-        const std::size_t levelCount = levels.arraySize();
+        const auto levelCount = levels.readArraySize();
         const int wanted = r < GameConstant::RESTAURANT_MAX_LEVELS.size() ? GameConstant::RESTAURANT_MAX_LEVELS[r] : 0;
-        if (levels.present() && static_cast<int>(levelCount) != wanted && wanted > 0) {
-            levels.error("must hold " + num(wanted) + " levels (" + num(int(levelCount)) + ")");
+        if (levelCount && static_cast<int>(*levelCount) != wanted && wanted > 0) {
+            levels.error("must hold " + num(wanted) + " levels (" + num(int(*levelCount)) + ")");
         }
-        for (std::size_t l = 0; l < levelCount; ++l) db.levelDB.push_back(readLevel(levels[l], int(l) + 1));
+        for (std::size_t l = 0; l < levelCount.value_or(0); ++l) db.levelDB.push_back(readLevel(levels[l], int(l) + 1));
         out.restaurantDB.push_back(std::move(db));
     }
 }

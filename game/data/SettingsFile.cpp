@@ -8,16 +8,18 @@ namespace {
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string readWebLink(const JsonCursor& at) {
-    std::string link = at.readString();
-    if (at.present() && !startsWith(link, "https://") && !startsWith(link, "http://")) {
-        at.error("must be a web address starting with https:// (\"" + link + "\")");
+    const auto link = at.readText();
+    if (!link) return {};
+    if (!startsWith(*link, "https://") && !startsWith(*link, "http://")) {
+        at.error("must be a web address starting with https:// (\"" + *link + "\")");
     }
-    return link;
+    return *link;
 }
 
 std::string readMailAddress(const JsonCursor& at) {
-    std::string address = at.readString();
-    if (!at.present()) return address;
+    const auto text = at.readText();
+    if (!text) return {};
+    const std::string& address = *text;
     // The support mail puts "mailto:" in front itself.
     if (startsWith(address, "mailto:")) at.error("must be the bare address; the game adds \"mailto:\"");
     else if (address.find('@') == std::string::npos) at.error("must be an e-mail address (\"" + address + "\")");
