@@ -1,11 +1,16 @@
 #include "content/Content.h"
 
 #include "content/scenes/ArtBoard.h"
+#include "content/scenes/RestaurantScenes.h"
+#include "content/templates/CustomerTemplates.h"
+#include "content/templates/LevelTemplates.h"
 #include "engine/core/Engine.h"
 
 void registerContent(eng::Engine& engine) {
-    (void)engine;  // scenes and templates join here as they are authored
     registerArtBoard(engine.scenes());
+    registerRestaurantScenes(engine);
+    registerCustomerTemplates(engine.templates());
+    registerLevelTemplates(engine.templates());
 }
 
 const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }

@@ -1,10 +1,21 @@
 #include "game/progress/GlobalFunctions.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/AddressOpener.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SocialService.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameConstant.h"
+#include "game/data/GameSetting.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
@@ -170,3 +181,152 @@ void GlobalFunctions::playEffect(std::string_view clip) {
     if (hooks().effect) hooks().effect(clip);
 }
 void GlobalFunctions::setLevelUpPopup(std::function<void(int)> popup) { hooks().levelUpPopup = std::move(popup); }
+
+// --- life of the service object ---
+
+void GlobalFunctions::awake() {
+    if (!instance) {
+        instance = this;
+        eng::Engine::current().dontDestroyOnLoad(&object());
+    } else if (instance.get() != this) {
+        eng::destroy(&object());
+    }
+    startSocialService();
+}
+
+void GlobalFunctions::startSocialService() {
+    eng::SocialService& social = eng::SocialService::instance();
+    if (social.isInitialized())
+        social.activateApp();
+    else
+        social.init(InitCallback, OnHideUnity);
+}
+
+void GlobalFunctions::InitCallback() {
+    eng::SocialService& social = eng::SocialService::instance();
+    if (social.isInitialized())
+        social.activateApp();
+    else
+        eng::log::info("Failed to Initialize the Facebook SDK");
+}
+
+void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
+
+void GlobalFunctions::onEnable() {
+    if (!store().hasKey("VolumeMusic")) store().setFloat("VolumeMusic", 1.0f);
+    if (!store().hasKey("VolumeSound")) store().setFloat("VolumeSound", 1.0f);
+}
+
+void GlobalFunctions::start() {
+    if (instance.get() != this) return;
+    writeFirstRunValues();
+}
+
+void GlobalFunctions::writeFirstRunValues() {
+    if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
+    if (!store().hasKey("setInitialCoinsGems")) {
+        AddCoins(GameConstant::STARTING_COINS);
+        AddGems(GameConstant::STARTING_GEMS);
+        store().setInt("setInitialCoinsGems", 1);
+    }
+    if (!store().hasKey("RollingBandUpgrade"))
+        for (const char* key :
+             {"RollingBandUpgrade", "BurgerDishUpgrade", "HotdogDishUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade",
+              "RollingBand1Upgrade", "SoupUpgrade", "PastaDishUpgrade", "SalmonDishUpgrade", "PastaPanUpgrade",
+              "SalmonPanUpgrade", "RollingBand2Upgrade", "ChineseSoupUpgrade", "SpringRollsDishUpgrade",
+              "ChickenWingsDishUpgrade", "SpringRollsPanUpgrade", "ChickenWingsPanUpgrade", "ShrimpsPanUpgrade",
+              "RollingBand3Upgrade", "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
+              "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"})
+            store().setInt(key, 1);
+    if (!store().hasKey("Aquarium_1"))
+        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
+            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
+    if (!store().hasKey("noBurnBoost"))
+        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
+    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
+    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+}
+
+// --- scene navigation and screen helpers ---
+
+eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    eng::Engine& engine = eng::Engine::current();
+    eng::Ref<eng::SceneObject> screen =
+        engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
+    if (screen) screen->setActive(true);
+    auto load = engine.scenes().loadSceneAsync(SceneName);
+    load->allowSceneActivation = false;
+    eng::Ref<eng::Slider> slider;
+    if (screen) {
+        const auto& texts = GameConstant::LoadingDescriptions;
+        if (eng::SceneObject* t = screen->find("LoadingText"))
+            if (auto* label = t->getComponent<eng::Text>())
+                label->text = std::string(texts[eng::Random::range(0, static_cast<int>(texts.size()))]);
+        if (eng::SceneObject* s = screen->find("Slider")) slider = s->getComponent<eng::Slider>();
+    }
+    while (true) {
+        if (load->isDone()) {
+            if (screen) {
+                screen->setActive(false);
+                eng::destroy(screen);
+            }
+            co_return;
+        }
+        if (load->progress() < 0.3f) {
+            if (slider) slider->setValue(0.3f);
+            co_await eng::WaitSeconds{kLoadingHoldLow};
+        }
+        if (load->progress() == 0.9f) {
+            if (slider) slider->setValue(0.9f);
+            co_await eng::WaitSeconds{kLoadingHoldHigh};
+            load->allowSceneActivation = true;
+            co_await eng::NextFrame{};
+        } else {
+            co_await eng::NextFrame{};
+        }
+    }
+}
+
+void GlobalFunctions::ShowLevelTypes(eng::SceneObject* container) {
+    if (!container) return;
+    const char* icon = nullptr;
+    switch (GameSetting::levelType) {
+        case 1: icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr; break;
+        case 2: icon = "timerIcon"; break;
+        case 3: icon = "noBurn"; break;
+        case 4: icon = "noRun"; break;
+        default: break;
+    }
+    if (!icon) return;
+    if (eng::SceneObject* o = container->find(icon)) o->setActive(true);
+}
+
+std::string GlobalFunctions::convertTime(int timeLeft) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", timeLeft / 60, timeLeft % 60);
+    return text;
+}
+
+std::string GlobalFunctions::MyEscapeURL(std::string_view url) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : url) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += "%20";  // form escaping gives "+", which mail clients want as "%20"
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+void GlobalFunctions::SendEmail() {
+    playEffect("SoundButtonClick");
+    std::string address = "mailto:" + GameConstant::EMAIL_LINK() + "?subject=" + MyEscapeURL("Did you Like Glimmora?") +
+                          "&body=" + MyEscapeURL("Could you tell us why you didn't Like the Game?");
+    eng::AddressOpener::instance().open(address);
+}

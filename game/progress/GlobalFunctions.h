@@ -9,9 +9,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
 class GlobalFunctions : public eng::Behaviour {
 public:
+    // Seconds the loading screen holds at 30 % and at 90 %.
+    static constexpr double kLoadingHoldLow = 3.0;
+    static constexpr double kLoadingHoldHigh = 1.0;
+
     static inline eng::Ref<GlobalFunctions> instance;
 
     // --- wallet ---
@@ -69,10 +74,33 @@ public:
     static int GetCustomerBuyTimeVideo();
     static void AddCustomerBuyTimeVideo(int number);
 
+    // --- scene navigation and screen helpers ---
+    // Switches scenes behind the loading screen; the calling screen runs it on itself.
+    static eng::Routine LoadNewScene(std::string SceneName);
+    // Shows the running level's type icon among the container's children; hides nothing.
+    static void ShowLevelTypes(eng::SceneObject* LevelTypeContainer);
+    // 125 -> "02:05".
+    static std::string convertTime(int timeLeft);
+    static void SendEmail();
+    // Form-escapes the text, then writes every "+" as "%20".
+    static std::string MyEscapeURL(std::string_view url);
+    // The social service's answers to its start-up.
+    static void InitCallback();
+    static void OnHideUnity(bool isGameShown);
+
     // --- presentation hooks, plugged in by the scene side; empty hooks are skipped ---
     // Plays an effect clip by name ("Sound_CollectGem").
     static void setEffectPlayer(std::function<void(std::string_view clip)> player);
     static void playEffect(std::string_view clip);
     // Builds the level-up popup and its coin and gem effects for the reached level.
     static void setLevelUpPopup(std::function<void(int level)> popup);
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+private:
+    static void startSocialService();
+    static void writeFirstRunValues();
 };

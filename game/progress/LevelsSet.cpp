@@ -6,6 +6,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/data/GameLevelsDB.h"
+#include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
@@ -46,6 +48,15 @@ std::vector<int32_t> LevelsSet::getCurrentLevelRestaurantArray() {
 
 void LevelsSet::storeCurrentLevelRecord(const std::vector<int32_t>& record) {
     IntArrayPrefs::setIntArray(Keys::levelRecord(getCurrentRestaurant(), getCurrentLevelRestaurant()), record);
+}
+
+void LevelsSet::setCurrentLevelRestaurantArray() {
+    storeCurrentLevelRecord({1, GameSetting::Current_Stars, GameSetting::Current_Coins, GameSetting::Current_XP,
+                             GameSetting::Current_Gems, GameSetting::customersServed, GameSetting::dishesServed});
+}
+
+void LevelsSet::loadLevelGameplayInfo() {
+    GameLevelsDB::loadLevelGameplayInfo(getCurrentRestaurant(), getCurrentLevelRestaurant());
 }
 
 void LevelsSet::setStarsNbrLevels(int NbrStars) { StoredCounters::add(Keys::restaurantStars(getCurrentRestaurant(), NbrStars), 1); }

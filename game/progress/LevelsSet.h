@@ -29,6 +29,12 @@ public:
     // Stores a record (won flag, stars, coins, experience, gems, customers, dishes) for the current
     // level, replacing any earlier one.
     static void storeCurrentLevelRecord(const std::vector<int32_t>& record);
+    // The record of the running level from GameSetting: won, stars, coins, experience, gems,
+    // customers served, dishes served.
+    static void setCurrentLevelRestaurantArray();
+
+    // Level load: the stored selection's database record into GameSetting, counters and boosters reset.
+    static void loadLevelGameplayInfo();
 
     static void setStarsNbrLevels(int NbrStars);
     static int getStarsNbrLevels(int NbrStars);

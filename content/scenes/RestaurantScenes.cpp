@@ -1,0 +1,167 @@
+#include "content/scenes/RestaurantScenes.h"
+
+#include "content/scenes/ShopTheme.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ParticleBurst.h"
+#include "game/level/CoinsEffect.h"
+#include "game/level/GameTopBar.h"
+#include "game/level/OrderPlace.h"
+#include "game/level/RestaurantManager.h"
+
+namespace {
+
+using eng::SceneObject;
+using eng::Vec2;
+namespace pal = ui::palette;
+
+constexpr float kPlaceY = 1.15f;
+constexpr float kPlaceX[4] = {-5.4f, -1.8f, 1.8f, 5.4f};
+constexpr float kViewW = eng::Camera::kViewWidth;
+
+void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
+    SceneObject* bg = ui::node(canvas, "BG");
+    ui::panel(bg, "Wall", {0, 2.4f}, {kViewW + 0.4f, 5.4f}, theme.wall, 0);
+    ui::panel(bg, "Trim", {0, -0.05f}, {kViewW + 0.4f, 0.25f}, theme.wallTrim, 0);
+    ui::panel(bg, "Floor", {0, -2.6f}, {kViewW + 0.4f, 5.0f}, theme.floor, 0);
+    // Shelves with the shop's goods between the windows.
+    for (int i = 0; i < 5; ++i) {
+        float x = -6.4f + 3.2f * static_cast<float>(i);
+        ui::panel(bg, "Shelf" + std::to_string(i), {x, 3.05f}, {1.9f, 0.12f}, theme.wallTrim, 0.06f);
+        ui::picture(bg, "Goods" + std::to_string(i), "emoji:" + theme.decor[i % theme.decor.size()],
+                    {x, 3.45f}, {0.7f, 0.7f});
+    }
+    eng::Image* door = ui::panel(bg, "Door", {-7.9f, 1.4f}, {1.4f, 2.9f}, theme.wallTrim, 0.25f);
+    ui::panel(&door->object(), "Glass", {0, 0.45f}, {0.9f, 1.2f}, pal::cream, 0.2f);
+    eng::Text* sign = ui::label(bg, "ShopTitle", theme.title, {0, 2.4f}, {6, 0.45f}, 0.36f, theme.accent);
+    sign->shadow = true;
+}
+
+void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
+    SceneObject* places = ui::node(canvas, "OrderPlaces");
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* place = ui::node(places, "OrderPlace" + std::to_string(i + 1), {kPlaceX[i], kPlaceY});
+        auto* op = place->addComponent<OrderPlace>();
+        manager->OrderPlace.emplace_back(place);
+
+        SceneObject* pile = ui::node(place, "Coins", {0, -1.05f}, {1.3f, 0.9f});
+        pile->setTag("Coins");
+        pile->addComponent<eng::Image>("emoji:💰")->raycastTarget = false;
+        auto* coins = pile->addComponent<CoinsEffect>();
+        coins->id = i;
+        pile->setActive(false);
+        op->Coins = pile;
+    }
+}
+
+void buildCounter(SceneObject* canvas, const ShopTheme& theme) {
+    eng::Image* top = ui::panel(canvas, "Counter", {0, -0.05f}, {kViewW + 0.4f, 0.55f}, theme.counter, 0.12f);
+    top->shape.gloss = 0.25f;
+    ui::panel(&top->object(), "Front", {0, -0.45f}, {kViewW + 0.4f, 0.4f}, theme.wallTrim, 0);
+}
+
+GameTopBar* buildTopBar(SceneObject* canvas) {
+    eng::Image* strip = ui::panel(canvas, "TopBar", {0, 4.45f}, {kViewW + 0.4f, 1.05f}, pal::ink, 0);
+    strip->color.a = 0.88f;
+    SceneObject* top = &strip->object();
+    auto* bar = top->addComponent<GameTopBar>();
+
+    SceneObject* coins = ui::node(top, "CoinsContainer", {-5.6f, 0});
+    ui::picture(coins, "CoinsImg", "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
+    bar->CoinBar = ui::bar(coins, "CoinBar", {0, -0.05f}, {4.6f, 0.42f}, pal::gold, 0);
+    float marks[3] = {0.6f, 0.75f, 1.0f};
+    eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
+    for (int i = 0; i < 3; ++i)
+        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_empty",
+                                {-2.3f + 4.6f * marks[i], 0.02f}, {0.5f, 0.5f});
+    bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.6f, -0.04f}, {2.6f, 0.34f}, 0.3f, pal::white);
+    bar->txtCoins->outline = true;
+
+    SceneObject* clock = ui::node(top, "TimeContainer", {0.4f, 0});
+    ui::picture(clock, "Icon", "emoji:⏱", {-1.7f, 0}, {0.6f, 0.6f});
+    bar->imgTimeProccess = ui::bar(clock, "imgTimeProccess", {0, -0.05f}, {2.7f, 0.36f}, pal::teal, 1);
+    bar->txtCUS_NUM = ui::label(clock, "txtCUS_NUM", "0", {0, -0.04f}, {1.6f, 0.32f}, 0.3f, pal::white);
+    bar->txtCUS_NUM->outline = true;
+
+    SceneObject* xp = ui::node(top, "XPContainer", {3.6f, 0});
+    ui::picture(xp, "XpImg", "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
+    bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
+
+    SceneObject* types = ui::node(top, "LevelTypeContainer", {5.45f, 0});
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
+        ui::picture(types, icon, icon, {0, 0}, {0.72f, 0.72f})->object().setActive(false);
+    bar->LevelTypeContainer = types;
+    return bar;
+}
+
+void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
+    SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {-7.6f, 3.0f});
+    eng::Image* ring = ui::picture(combo, "timerFull", "shape:ring", {0, 0}, {1.05f, 1.05f});
+    ring->color = pal::rose;
+    ring->fillMethod = eng::FillMethod::Radial;
+    ring->setFillAmount(0);
+    ui::label(combo, "ComboCount", "0", {0, 0}, {0.9f, 0.4f}, 0.34f, pal::ink);
+    ui::bar(combo, "ComboLoadingBar", {0, -0.75f}, {1.2f, 0.18f}, pal::gold, 0);
+    auto* stars = ui::node(combo, "StarParticles")->addComponent<eng::ParticleBurst>();
+    stars->kind = eng::ParticleKind::Stars;
+    eng::Text* gold = ui::label(combo, "ComboGold", "+6", {1.1f, 0.3f}, {1, 0.4f}, 0.36f, pal::gold);
+    gold->outline = true;
+    gold->object().setActive(false);
+    manager->ComboTimerContainer = combo;
+}
+
+// A hidden result or pause panel; the level flow screens fill these.
+SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* title, eng::Color color) {
+    SceneObject* root = ui::node(canvas, name);
+    ui::backdrop(root);
+    eng::Image* card = ui::panel(root, "Card", {0, 0}, {8, 5.6f}, pal::cream, 0.45f);
+    card->shape.outline = 0.08f;
+    ui::label(&card->object(), "Title", title, {0, 2.1f}, {7, 0.7f}, 0.6f, color)->shadow = true;
+    root->setActive(false);
+    return root;
+}
+
+void buildShop(eng::Scene& scene, int shop) {
+    const ShopTheme& theme = ShopTheme::of(shop);
+    SceneObject* canvas = scene.create("Canvas");
+    canvas->setTag("Canvas");
+    auto* manager = canvas->addComponent<RestaurantManager>();
+    for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i)
+        manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));
+
+    buildRoom(canvas, theme);
+    SceneObject* spawns = ui::node(canvas, "Spawnpoints");
+    manager->Spawnpoints = {ui::node(spawns, "Spawn0", {-10.2f, kPlaceY}), ui::node(spawns, "Spawn1", {-11.4f, kPlaceY})};
+    manager->CustomerParent = ui::node(canvas, "CustomerParent");
+    buildOrderPlaces(canvas, manager);
+    buildCounter(canvas, theme);
+
+    eng::Image* closed = ui::panel(canvas, "Closed", {-7.9f, 2.2f}, {1.5f, 0.6f}, pal::coral, 0.15f);
+    ui::label(&closed->object(), "Text", "CLOSED", {0, 0}, {1.4f, 0.4f}, 0.3f, pal::white);
+    closed->object().setActive(false);
+    manager->closed = &closed->object();
+
+    GameTopBar* bar = buildTopBar(canvas);
+    eng::Button* pause = ui::button(&bar->object(), "btnPause", "II", {8.25f, 0}, {0.85f, 0.85f}, pal::lilac);
+    pause->addListener([] {
+        if (RestaurantManager* m = RestaurantManager::instance.get()) m->PauseGame();
+    });
+    buildComboDisplay(canvas, manager);
+    for (eng::Ref<eng::SceneObject>& place : manager->OrderPlace)
+        place->getComponent<OrderPlace>()->Coins->getComponent<CoinsEffect>()->GameTopbar = &bar->object();
+
+    manager->_gameWin = resultPanel(canvas, "GameWin", "LEVEL COMPLETE!", pal::rose);
+    manager->_gameLose = resultPanel(canvas, "GameLose", "LEVEL FAILED", pal::coral);
+    manager->_CusBuyTime = resultPanel(canvas, "CustomerBuyTime", "KEEP GOING?", pal::lilac);
+    manager->_gameMission = resultPanel(canvas, "GameMission", "MISSION", pal::teal);
+    manager->popupPause = resultPanel(canvas, "PausePopup", "PAUSED", pal::lilac);
+}
+
+}  // namespace
+
+void registerRestaurantScenes(eng::Engine& engine) {
+    for (int shop = 1; shop <= 4; ++shop)
+        engine.scenes().registerScene("Restaurant" + std::to_string(shop),
+                                      [shop](eng::Scene& scene) { buildShop(scene, shop); });
+}

@@ -1,0 +1,81 @@
+#include "content/templates/CustomerTemplates.h"
+
+#include "content/scenes/ShopTheme.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Animator.h"
+#include "game/level/CountTimeOrder.h"
+#include "game/level/DishItemStage.h"
+#include "game/level/PlayerController.h"
+
+namespace {
+
+using eng::SceneObject;
+using eng::Vec2;
+namespace pal = ui::palette;
+
+constexpr float kSlot = 0.78f;  // one dish picture in a bubble
+
+// A bubble with a patience bar along its bottom; the bar's fill is the clock.
+SceneObject* bubble(SceneObject* parent, const char* name, Vec2 at, Vec2 size, int maxDishes) {
+    eng::Image* body = ui::panel(parent, name, at, size, pal::white, 0.3f);
+    body->shape.outline = 0.05f;
+    SceneObject* b = &body->object();
+    eng::Image* clock = ui::picture(b, "Clock", CountTimeOrder::kFullSprite, {0, -size.y / 2 + 0.09f},
+                                    {size.x - 0.2f, 0.12f});
+    clock->fillMethod = eng::FillMethod::Horizontal;
+    auto* timer = b->addComponent<CountTimeOrder>();
+    timer->img = clock;
+    for (int n = 1; n <= maxDishes; ++n) {
+        SceneObject* group = ui::node(b, "Food" + std::to_string(n));
+        for (int i = 1; i <= n; ++i) {
+            float x = (static_cast<float>(i) - (static_cast<float>(n) + 1) / 2) * (kSlot + 0.06f);
+            eng::Image* slot = ui::picture(group, "Dish" + std::to_string(i), "", {x, 0.05f}, {kSlot, kSlot});
+            slot->object().addComponent<DishItemStage>();
+            slot->object().setActive(false);
+        }
+        group->setActive(false);
+    }
+    b->setActive(false);
+    return b;
+}
+
+void buildCustomer(SceneObject& root, const std::string& face) {
+    root.setTag("Player");
+    root.setSize(1.6f, 2.4f);
+    SceneObject* body = ui::node(&root, "Body", {0, 0.2f}, {2.2f, 2.2f});
+    body->addComponent<eng::Image>("emoji:" + face)->raycastTarget = false;
+    auto* animator = body->addComponent<eng::Animator>("Moving");
+    for (const char* s : {"Idle", "Angry", "Moving"}) animator->addState(s);
+
+    auto* pc = root.addComponent<PlayerController>();
+    pc->animations = animator;
+    pc->_OrderBanner = bubble(&root, "OrderBanner", {0.1f, 2.05f}, {2.7f, 1.15f}, 3);
+    pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.65f, 1.1f}, {1.05f, 1.05f}, 1);
+
+    eng::Image* reaction = ui::panel(&root, "Expressions", {-1.05f, 1.2f}, {1.2f, 0.9f}, pal::cream, 0.35f);
+    ui::picture(&reaction->object(), "Reaction", "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
+    SceneObject* gold = ui::node(&reaction->object(), "GoldBonus", {0, -0.27f});
+    ui::label(gold, "Coins", "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
+    reaction->object().setActive(false);
+    pc->Expressions = &reaction->object();
+
+    eng::Image* badge = ui::panel(&root, "Combo", {0, -0.85f}, {1.8f, 0.45f}, pal::rose, 0.22f);
+    badge->object().addComponent<eng::Animator>()->addState("combo");
+    ui::label(&badge->object(), "Combo", "X3 COMBO", {0, 0}, {1.7f, 0.4f}, 0.28f, pal::white)->outline = true;
+    badge->object().setActive(false);
+    pc->Combo = &badge->object();
+}
+
+}  // namespace
+
+void registerCustomerTemplates(eng::Templates& templates) {
+    for (int shop = 1; shop <= 4; ++shop) {
+        const ShopTheme& theme = ShopTheme::of(shop);
+        for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i) {
+            std::string face = theme.customers[(i - 1) % theme.customers.size()];
+            templates.add(ShopTheme::customerTemplatePath(shop, i),
+                          [face](SceneObject& root) { buildCustomer(root, face); });
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "content/templates/LevelTemplates.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Slider.h"
+#include "game/flow/MissionPopup.h"
+#include "game/level/StarEffect.h"
+
+namespace {
+
+using eng::SceneObject;
+namespace pal = ui::palette;
+
+void spark(SceneObject& root, const char* glyph) {
+    SceneObject* child = ui::node(&root, "Spark");
+    ui::picture(child, "Picture", glyph, {0, 0}, {0.6f, 0.6f});
+    child->addComponent<StarEffect>()->time = 0.8f;
+}
+
+void starBurst(SceneObject& root) {
+    auto* burst = root.addComponent<eng::ParticleBurst>();
+    burst->kind = eng::ParticleKind::Stars;
+    burst->duration = 0.8f;
+    burst->count = 10;
+    burst->spread = 0.9f;
+    burst->color = pal::gold;
+    burst->playOnEnable = true;
+    burst->destroyWhenDone = true;
+}
+
+// One booster panel: its icon, lock, stock, and buy and use buttons.
+SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* name, const char* key,
+                          const char* glyph, const char* caption, float x) {
+    eng::Image* card = ui::panel(parent, name, {x, -0.35f}, {2.1f, 2.4f}, pal::white, 0.3f);
+    SceneObject* p = &card->object();
+    ui::picture(p, "Icon", glyph, {0, 0.45f}, {1.0f, 1.0f});
+    ui::label(p, "Caption", caption, {0, -0.25f}, {2.0f, 0.3f}, 0.22f, pal::ink);
+    eng::Image* lock = ui::panel(p, "Locker", {0, 0}, {2.1f, 2.4f}, pal::shade, 0.3f);
+    ui::picture(&lock->object(), "Padlock", "emoji:🔒", {0, 0.2f}, {0.8f, 0.8f});
+    std::string k = key;
+    eng::Button* buy = ui::button(p, "btn-buy", "", {0, -0.85f}, {1.7f, 0.55f}, pal::teal,
+                                  [popup, k] { popup->BuyBooster(k); });
+    ui::picture(&buy->object(), "Gem", "emoji:💎", {-0.45f, 0}, {0.38f, 0.38f});
+    ui::label(&buy->object(), "cost", "0", {0.2f, 0}, {0.9f, 0.36f}, 0.3f, pal::white);
+    buy->object().setActive(false);
+    eng::Button* use = ui::button(p, "btn-use", "USE", {0, -0.85f}, {1.7f, 0.55f}, pal::rose,
+                                  [popup, k] { popup->UseBooster(k); });
+    use->object().setActive(false);
+    eng::Text* count = ui::label(p, "currentNumber", "X0", {0.7f, 0.95f}, {0.8f, 0.34f}, 0.28f, pal::rose);
+    count->object().setActive(false);
+    lock->object().setAsLastSibling();
+    return p;
+}
+
+void missionPopup(SceneObject& root) {
+    auto* popup = root.addComponent<MissionPopup>();
+    ui::backdrop(&root);
+    eng::Image* card = ui::panel(&root, "Card", {0, 0}, {9.2f, 6.6f}, pal::cream, 0.5f);
+    card->shape.outline = 0.08f;
+    SceneObject* c = &card->object();
+    popup->LevelTitle = ui::label(c, "LevelTitle", "Level 1", {0, 2.75f}, {6, 0.7f}, 0.62f, pal::rose);
+    popup->LevelTitle->shadow = true;
+    ui::label(c, "GoalCaption", "Earn at least", {-1.1f, 1.95f}, {3, 0.4f}, 0.32f, pal::ink, false);
+    ui::picture(c, "GoalCoin", "emoji:🪙", {0.75f, 1.95f}, {0.5f, 0.5f});
+    popup->coinsGoal = ui::label(c, "coinsGoal", "0", {1.7f, 1.95f}, {1.4f, 0.42f}, 0.4f, pal::ink);
+    SceneObject* types = ui::node(c, "LevelTypeContainer", {3.6f, 2.75f});
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
+        ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);
+    popup->LevelTypeContainer = types;
+    popup->noBurnBoost = boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);
+    popup->profitBoost = boosterPanel(c, popup, "profitBoost", "profitBoost", "emoji:💰", "Triple pay", 0);
+    popup->fastCooking = boosterPanel(c, popup, "fastCooking", "fastCookBoost", "emoji:⚡", "Fast work", 2.6f);
+    ui::button(c, "btnPlay", "PLAY", {0, -2.55f}, {3.2f, 0.95f}, pal::rose, [popup] { popup->hideMissionPopup(); });
+}
+
+void loadingScreen(SceneObject& root) {
+    ui::backdrop(&root)->color = pal::ink;
+    ui::picture(&root, "Logo", "emoji:🛍", {0, 1.4f}, {1.8f, 1.8f});
+    ui::label(&root, "Title", "Glimmora", {0, 0.1f}, {8, 0.9f}, 0.8f, pal::gold)->shadow = true;
+    ui::label(&root, "LoadingText", "", {0, -1.1f}, {12, 0.5f}, 0.34f, pal::cream, false);
+    SceneObject* slider = ui::node(&root, "Slider", {0, -2.0f}, {7, 0.4f});
+    auto* s = slider->addComponent<eng::Slider>();
+    s->interactable = false;
+    ui::bar(slider, "Fill", {0, 0}, {7, 0.36f}, pal::rose, 0);
+}
+
+}  // namespace
+
+void registerLevelTemplates(eng::Templates& templates) {
+    templates.add("Game/CoinEffect", [](SceneObject& root) { spark(root, "emoji:🪙"); });
+    templates.add("Game/XpEffect", [](SceneObject& root) { spark(root, "emoji:⭐"); });
+    templates.add("Game/StarParticles", starBurst);
+    templates.add("Game/MissionPopup", missionPopup);
+    templates.add("Game/Loading", loadingScreen);
+}

@@ -1,0 +1,44 @@
+#include "engine/platform/SocialService.h"
+
+namespace eng {
+namespace {
+std::unique_ptr<SocialService>& slot() {
+    static std::unique_ptr<SocialService> service = std::make_unique<OfflineSocialService>();
+    return service;
+}
+}  // namespace
+
+SocialService& SocialService::instance() { return *slot(); }
+void SocialService::install(std::unique_ptr<SocialService> service) {
+    slot() = service ? std::move(service) : std::make_unique<OfflineSocialService>();
+}
+
+void OfflineSocialService::init(Callback onInit, VisibilityCallback onVisibility) {
+    initialized_ = true;
+    visibility_ = std::move(onVisibility);
+    if (onInit) onInit();
+}
+
+void OfflineSocialService::logInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) {
+    loggedIn_ = true;
+    permissions_ = permissions;
+    if (done) done();
+}
+
+void OfflineSocialService::logOut() {
+    loggedIn_ = false;
+    permissions_.clear();
+}
+
+void OfflineSocialService::shareLink(const std::string&, const std::string&, const std::string&,
+                                     std::function<void(const ShareResult&)> done) {
+    ShareResult result;
+    result.postId = "local-post-" + std::to_string(++posts_);
+    if (done) done(result);
+}
+
+void OfflineSocialService::appRequest(const std::string&, std::function<void(const std::string&)> done) {
+    if (done) done("{\"request\":\"local-request\",\"to\":[]}");
+}
+
+}  // namespace eng

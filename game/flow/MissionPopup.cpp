@@ -1,0 +1,116 @@
+#include "game/flow/MissionPopup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
+#include "game/data/GameConstant.h"
+#include "game/data/GameSetting.h"
+#include "game/level/TappableDish.h"
+#include "game/level/UnlockItem.h"
+#include "game/progress/GlobalFunctions.h"
+
+namespace {
+constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
+eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+}  // namespace
+
+bool MissionPopup::booster(std::string_view key, Booster& out) {
+    using C = GameConstant;
+    if (key == "noBurnBoost")
+        out = {kKeys[0], C::noBurnBoostLevelShow, C::noBurnBoostGemCost, C::noBurnBoostValueOnPurchase,
+               &GameSetting::burnBoostActive, noBurnBoost.get(), &noBurnBoostValue};
+    else if (key == "profitBoost")
+        out = {kKeys[1], C::profitBoostLevelShow, C::profitBoostGemCost, C::profitBoostValueOnPurchase,
+               &GameSetting::profitBoostActive, profitBoost.get(), &profitBoostValue};
+    else if (key == "fastCookBoost")
+        out = {kKeys[2], C::fastCookBoostLevelShow, C::fastCookBoostGemCost, C::fastCookBoostValueOnPurchase,
+               &GameSetting::fastCookBoostActive, fastCooking.get(), &fastCookingValue};
+    else
+        return false;
+    return true;
+}
+
+eng::Text* MissionPopup::label(eng::SceneObject* panel, const char* path) {
+    eng::SceneObject* o = panel ? panel->find(path) : nullptr;
+    return o ? o->getComponent<eng::Text>() : nullptr;
+}
+
+void MissionPopup::show(eng::SceneObject* panel, const char* path, bool visible) {
+    if (eng::SceneObject* o = panel ? panel->find(path) : nullptr) o->setActive(visible);
+}
+
+bool MissionPopup::isOffered(std::string_view boosterType) {
+    int first = boosterType == "noBurnBoost"   ? GameConstant::noBurnBoostLevelShow
+                : boosterType == "profitBoost" ? GameConstant::profitBoostLevelShow
+                                               : GameConstant::fastCookBoostLevelShow;
+    return GameSetting::currentRestaurant > 1 || GameSetting::currentLevel >= first;
+}
+
+void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
+
+void MissionPopup::start() {
+    noBurnBoostValue = store().getInt("noBurnBoost");
+    profitBoostValue = store().getInt("profitBoost");
+    fastCookingValue = store().getInt("fastCookBoost");
+    if (coinsGoal) coinsGoal->text = std::to_string(GameSetting::STAR1);
+    if (LevelTitle) LevelTitle->text = "Level " + std::to_string(GameSetting::currentLevel);
+    GameSetting::_gameState = GameState::isPause;
+    ShowBoosters();
+    if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
+}
+
+void MissionPopup::ShowBoosters() {
+    for (const char* key : kKeys) {
+        Booster b;
+        if (!booster(key, b) || !isOffered(key) || !b.panel) continue;
+        show(b.panel, "Locker", false);
+        int stock = store().getInt(key);
+        if (stock <= 0) {
+            if (eng::Text* cost = label(b.panel, "btn-buy/cost")) cost->text = std::to_string(b.gemPrice);
+            show(b.panel, "btn-buy", true);
+        } else {
+            if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(stock);
+            show(b.panel, "currentNumber", true);
+            show(b.panel, "btn-use", true);
+        }
+    }
+}
+
+void MissionPopup::UseBooster(std::string_view boosterType) {
+    Booster b;
+    if (!booster(boosterType, b)) return;
+    store().setInt(b.key, store().getInt(b.key) - 1);
+    show(b.panel, "btn-use", false);
+    if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
+    *b.flag = true;
+}
+
+void MissionPopup::BuyBooster(std::string_view boosterType) {
+    Booster b;
+    if (!booster(boosterType, b) || !GlobalFunctions::checkEnoughGems(b.gemPrice)) return;
+    store().setInt(b.key, *b.opened + b.packSize);
+    show(b.panel, "btn-use", true);
+    if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
+    show(b.panel, "currentNumber", true);
+    show(b.panel, "btn-buy", false);
+    GlobalFunctions::SubtractGems(b.gemPrice);
+}
+
+void MissionPopup::hideMissionPopup() {
+    GameSetting::_gameState = GameState::isPlaying;
+    eng::Time::setTimeScale(1);
+    if (GameSetting::profitBoostActive)
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
+            for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
+                if (eng::SceneObject* plates = canvas->find(side))
+                    for (size_t i = 0; i < plates->childCount(); ++i) {
+                        eng::SceneObject* plate = plates->child(i);
+                        auto* dish = plate->getComponent<TappableDish>();
+                        auto* unlock = plate->getComponent<UnlockItem>();
+                        if (dish && unlock && unlock->Unlocked && dish->ProfitBioImage)
+                            dish->ProfitBioImage->setActive(true);
+                    }
+    SoundManager::instance()->SoundButtonClick();
+    eng::destroy(&object());
+}

@@ -1,0 +1,334 @@
+#include "game/level/PlayerController.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SettingSoundMusic.h"
+#include "game/data/FoodStages.h"
+#include "game/data/GameConstant.h"
+#include "game/data/GameSetting.h"
+#include "game/data/InteriorUpgradeDB.h"
+#include "game/level/CoinsEffect.h"
+#include "game/level/CountTimeOrder.h"
+#include "game/level/DishItemStage.h"
+#include "game/level/OrderPlace.h"
+#include "game/level/RestaurantManager.h"
+#include "game/level/RollingBand.h"
+#include "game/level/TappableDish.h"
+#include "game/level/UnlockItem.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace {
+
+bool levelRunning() {
+    GameState s = GameSetting::_gameState;
+    return s != GameState::isPause && s != GameState::isGameover;
+}
+
+const Restaurant* currentShopCatalogue() {
+    if (!FoodStages::instance) return nullptr;
+    const auto& shops = FoodStages::instance->Restaurants;
+    int r = GameSetting::currentRestaurant;
+    return r >= 1 && r <= static_cast<int>(shops.size()) ? &shops[r - 1] : nullptr;
+}
+
+CountTimeOrder* clockOf(const eng::Ref<eng::SceneObject>& banner) {
+    return banner ? banner->getComponent<CountTimeOrder>() : nullptr;
+}
+
+}  // namespace
+
+RestaurantManager* PlayerController::Manage() {
+    if (!_manage)
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
+            _manage = canvas->getComponent<RestaurantManager>();
+    return _manage.get();
+}
+
+void PlayerController::start() {
+    if (!animations) animations = object().getComponentInChildren<eng::Animator>(true);
+    getCurrentInteriorLevels();
+    playVoice(sound_move, true);
+}
+
+void PlayerController::playVoice(const eng::AudioClip& clip, bool loop) {
+    if (!characterSound || clip.empty()) return;
+    characterSound->setClip(clip);
+    characterSound->setLoop(loop);
+    characterSound->setVolume(SettingSoundMusic::volumSound);
+    characterSound->play();
+}
+
+void PlayerController::getCurrentInteriorLevels() {
+    auto& store = eng::PreferenceStore::instance();
+    const std::string r = std::to_string(GameSetting::currentRestaurant);
+    AquariumLvl = store.getInt("Aquarium_" + r);
+    TVLvl = store.getInt("TV_" + r);
+    if (!InteriorUpgradeDB::instance) return;
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("TV", TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Aquarium", AquariumLvl);
+}
+
+void PlayerController::update() {
+    if (characterSound) {
+        if (levelRunning())
+            characterSound->resume();
+        else
+            characterSound->pause();
+    }
+
+    const float dt = eng::Time::deltaTime();
+    if (_target && !hideOrderBanner && eng::distance(object().position(), _target->position()) > kArriveDistance) {
+        eng::Vec3 to = _target->position() - object().position();
+        float step = std::min(to.length(), dt * GameConstant::CUSTOMER_SPEED);
+        object().setPosition(object().position() + to * (step / to.length()));
+    } else if (!isOrder) {
+        arrive();
+    }
+
+    if (isOrder) {
+        if (!isSound_hello) {
+            playVoice(sound_hello1, false);
+            isSound_hello = true;
+        }
+        if (!hideSmallOrderBanner && !TutorialController::isTutorial && levelRunning()) {
+            timeLeftSmallOrderBanner += dt;
+            if (timeLeftSmallOrderBanner >= GameConstant::TIME_SMALL_BANNER) {
+                if (smallOrderBanner) smallOrderBanner->setActive(false);
+                hideSmallOrderBanner = true;
+            }
+        }
+        if (!hideOrderBanner) {
+            if (!TutorialController::isTutorial && levelRunning()) _timeLeft += dt;
+            updateMood();
+            if (_timeLeft >= static_cast<float>(GameSetting::TIME_CUS) || isOrderDone) endOrder();
+        }
+        if (hideOrderBanner && hideSmallOrderBanner) leave();
+    }
+
+    if (RestaurantManager* m = Manage())
+        if ((m->_gameWin && m->_gameWin->activeSelf()) || (m->_gameLose && m->_gameLose->activeSelf()))
+            DestroyCustomer();
+}
+
+void PlayerController::arrive() {
+    if (!_target) return;
+    object().setPosition(_target->position());
+    if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = true;
+    // During the guided tutorial the tutorial forces the order instead.
+    if (!TutorialController::isTutorial) calculateDishes();
+    if (animations) animations->play("Idle");
+    isOrder = true;
+    if (_OrderBanner) _OrderBanner->setActive(true);
+    if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
+    if (TutorialController::isTutorial && !alreadyCheckedcustomerReadyForTutorial)
+        if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = true;
+    if (!TutorialController::isTutorial && eng::Random::value() < GameConstant::RollingBandChance) {
+        ShowSmallBannerOrder();
+        if (CountTimeOrder* clock = clockOf(smallOrderBanner))
+            clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    }
+    if (!smallOrderBanner || !smallOrderBanner->activeSelf()) hideSmallOrderBanner = true;
+}
+
+void PlayerController::updateMood() {
+    CountTimeOrder* clock = clockOf(_OrderBanner);
+    if (!clock || !animations) return;
+    const float f = clock->imageFillAmount;
+    if (f > 0.25f && f < 1) {
+        if (animations->currentState() != "Idle") animations->play("Idle");
+    } else if (f > 0 && f < 0.25f && !isOrderDone) {
+        if (animations->currentState() != "Angry") animations->play("Angry");
+        if (!isSound_angry) {
+            playVoice(sound_angry1, false);
+            isSound_angry = true;
+        }
+    }
+}
+
+void PlayerController::endOrder() {
+    if (_OrderBanner) _OrderBanner->setActive(false);
+    hideOrderBanner = true;
+    if (isOrderDone) {
+        payOrder();
+        GameSetting::customersServed += 1;
+        GameSetting::dishesServed += completedDishesNbr;
+    } else if (_target) {
+        if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = false;
+    }
+    if ((!smallOrderBanner || !smallOrderBanner->activeSelf()) && !alreadyCheckedcustomerReadyForTutorial) {
+        alreadyCheckedcustomerReadyForTutorial = true;
+        if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = false;
+    }
+    _timeLeft = 0;
+    object().setAsFirstSibling();
+}
+
+void PlayerController::payOrder() {
+    OrderPlace* place = _target ? _target->getComponent<OrderPlace>() : nullptr;
+    eng::SceneObject* pile = place ? place->Coins.get() : nullptr;
+    if (pile) pile->setActive(true);
+    auto* coins = pile ? pile->getComponent<CoinsEffect>() : nullptr;
+
+    if (GameSetting::profitBoostActive) BoostCoins = GameConstant::profitBoostMultiplier * dishesTotalCoins;
+    CountTimeOrder* clock = clockOf(_OrderBanner);
+    if (clock && !clock->state50) {
+        int tip = (bonusInfo ? bonusInfo->tipamount : 0) + GameConstant::standardTipBonus;
+        if (coins) coins->bonusValue = tip;
+        dishesTotalCoins += tip;
+        if (Expressions) {
+            if (auto* label = Expressions->find("GoldBonus/Coins"))
+                if (auto* t = label->getComponent<eng::Text>()) t->text = "+" + std::to_string(tip);
+            static const char* reactions[] = {"Graphics/CharacterExpressions/good",
+                                              "Graphics/CharacterExpressions/tasty",
+                                              "Graphics/CharacterExpressions/yummy"};
+            if (auto* r = Expressions->find("Reaction"))
+                if (auto* img = r->getComponent<eng::Image>()) img->sprite = reactions[eng::Random::range(0, 3)];
+            Expressions->setActive(true);
+        }
+    } else if (coins) {
+        coins->bonusValue = 0;
+    }
+    dishesTotalCoins += dishPriceInfo ? dishPriceInfo->extracoins : 0;
+    if (GameSetting::profitBoostActive) dishesTotalCoins += BoostCoins;
+    if (coins) coins->coinValue = dishesTotalCoins;
+}
+
+void PlayerController::leave() {
+    if (animations && animations->currentState() != "Moving") animations->play("Moving");
+    object().setLocalPosition(object().localPosition() +
+                              eng::Vec3{eng::Time::deltaTime() * GameConstant::CUSTOMER_SPEED, 0, 0});
+    if (hideOrderBannerActivated) return;
+    if (!isOrderDone && !alreadyTriggeredCustomerLeave) {
+        GameSetting::customersLeftUnserved += 1;
+        alreadyTriggeredCustomerLeave = true;
+    }
+    if (smallOrderBanner) smallOrderBanner->setActive(false);
+    smallDish = nullptr;
+    smallFoodStage = nullptr;
+    RestaurantManager* m = Manage();
+    if (!customerLeftTable && m) {
+        m->CustomersLeftTableNbr += 1;
+        customerLeftTable = true;
+    }
+    hideOrderBannerActivated = true;
+    invoke("DestroyCustomer", kLeaveDelay, [this] { DestroyCustomer(); });
+    if (m) m->checkGameWinGameLose();
+}
+
+void PlayerController::DestroyCustomer() { eng::destroy(&object()); }
+
+// --- orders ---
+
+eng::SceneObject* PlayerController::slot(eng::SceneObject* banner, int group, int index) const {
+    if (!banner) return nullptr;
+    return banner->find("Food" + std::to_string(group) + "/Dish" + std::to_string(index));
+}
+
+void PlayerController::showSlot(eng::SceneObject* banner, int group, int index, const ItemStage* stage) {
+    eng::SceneObject* s = slot(banner, group, index);
+    if (!s || !stage) return;
+    if (auto* img = s->getComponent<eng::Image>()) img->sprite = stage->stageImage;
+    if (auto* marker = s->getComponent<DishItemStage>()) marker->itemStage = stage;
+    s->setLocalScale(1);
+    s->setActive(true);
+}
+
+void PlayerController::calculateDishes() {
+    int n = GameSetting::maxDishesPerCustomer;
+    if (n > 1) n = eng::Random::range(1, n + 1);
+    n = std::clamp(n, 1, 3);
+    maxDishesPerCustomer = n;
+    for (int i = 1; i <= n; ++i) {
+        int k = eng::Random::range(1, GameSetting::maxFoodId + 1);
+        size_t before = randomFoodStage.size();
+        getRandomDish(k);
+        dishesNbr += 1;
+        if (randomFoodStage.size() > before) showSlot(_OrderBanner.get(), n, i, randomFoodStage.back());
+    }
+    if (_OrderBanner) {
+        if (auto* group = _OrderBanner->find("Food" + std::to_string(n))) group->setActive(true);
+        _OrderBanner->setActive(true);
+    }
+}
+
+void PlayerController::getRandomDish(int k) {
+    const Restaurant* shop = currentShopCatalogue();
+    if (!shop || k < 1) return;
+    const auto& rules = GameSetting::excludedFood;
+    std::vector<const Dish*> candidates;
+    for (const Dish& d : shop->dish) {
+        if (static_cast<int>(d.LevelsNumber.size()) < k || d.foodType == FoodType::RollingBandType) continue;
+        bool removed = std::any_of(rules.begin(), rules.end(), [&](const ExcludedFood& rule) {
+            return rule.DishName == d.DishName && rule.removeAllLevels;
+        });
+        if (!removed) candidates.push_back(&d);
+    }
+    if (candidates.empty()) return;  // content guarantees a candidate; see the content check
+    const Dish* picked = candidates[eng::Random::range(0, static_cast<int>(candidates.size()))];
+    randomDish.push_back(picked);
+
+    int e = k;
+    const ItemStage* stage = nullptr;
+    for (const ExcludedFood& rule : rules) {
+        if (rule.DishName != picked->DishName) continue;
+        if (rule.maxLevelNumber > 0 && rule.maxLevelNumber < e) e = rule.maxLevelNumber;
+        if (rule.maxFoodStageNumber > 0) {
+            const auto& stages = picked->LevelsNumber[e - 1].FoodStages;
+            int m = std::min(rule.maxFoodStageNumber, static_cast<int>(stages.size()));
+            stage = &stages[eng::Random::range(0, m)];
+            break;
+        }
+    }
+    const Levels& level = picked->LevelsNumber[e - 1];
+    if (!stage) stage = &level.FoodStages[eng::Random::range(0, static_cast<int>(level.FoodStages.size()))];
+    randomFoodStage.push_back(stage);
+    dishesTotalCoins += level.levelCoins;
+}
+
+void PlayerController::getSingleDish(int k, const std::string& dishName, int stageIndex) {
+    const Restaurant* shop = currentShopCatalogue();
+    if (!shop || k < 1) return;
+    for (const Dish& d : shop->dish) {
+        if (static_cast<int>(d.LevelsNumber.size()) < k || d.DishName != dishName) continue;
+        const Levels& level = d.LevelsNumber[k - 1];
+        if (stageIndex < 0 || stageIndex >= static_cast<int>(level.FoodStages.size())) return;
+        randomDish.push_back(&d);
+        randomFoodStage.push_back(&level.FoodStages[stageIndex]);
+        dishesTotalCoins += level.levelCoins;
+        return;
+    }
+}
+
+void PlayerController::ShowSmallBannerOrder() {
+    const Restaurant* shop = currentShopCatalogue();
+    RollingBand* band = RollingBand::instance.get();
+    if (!shop || !band) return;
+    std::vector<const Dish*> candidates;
+    for (const Dish& d : shop->dish) {
+        if (d.foodType != FoodType::RollingBandType || d.LevelsNumber.empty()) continue;
+        bool onBelt = std::any_of(band->bandItems.begin(), band->bandItems.end(), [&](const eng::Ref<eng::SceneObject>& item) {
+            if (!item) return false;
+            auto* plate = item->getComponent<TappableDish>();
+            auto* unlock = item->getComponent<UnlockItem>();
+            return plate && unlock && plate->dish == &d && unlock->Unlocked;
+        });
+        if (onBelt) candidates.push_back(&d);
+    }
+    if (candidates.empty()) return;
+    smallDish = candidates[eng::Random::range(0, static_cast<int>(candidates.size()))];
+    const Levels& level = smallDish->LevelsNumber[0];
+    if (level.FoodStages.empty()) return;
+    smallFoodStage = &level.FoodStages[0];
+    smallOrderCoins = level.levelCoins;
+    showSlot(smallOrderBanner.get(), 1, 1, smallFoodStage);
+    if (smallOrderBanner) {
+        if (auto* group = smallOrderBanner->find("Food1")) group->setActive(true);
+        smallOrderBanner->setActive(true);
+    }
+}

@@ -1,0 +1,294 @@
+// A shop level played headless: spawning, the closed sign, patience and the end-of-level check.
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/level/CoinsEffect.h"
+#include "game/level/GameTopBar.h"
+#include "game/level/OrderPlace.h"
+#include "support/ShopLevel.h"
+
+namespace {
+
+class ShopLevelTest : public ShopLevel {
+protected:
+    OrderPlace* place(int i) { return manager().OrderPlace[i]->getComponent<OrderPlace>(); }
+    bool shown(const char* path) {
+        eng::SceneObject* o = driver->engine().activeScene().find(path, true);
+        return o && o->activeSelf();
+    }
+};
+
+TEST_F(ShopLevelTest, NoCustomerComesWhileTheBoosterPopupIsOpen) {
+    startLevel(TestCatalogue::defaultLevel());
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+    driver->runFor(10);
+    EXPECT_EQ(manager().CountCus, 0);
+    closeBoosterPopup();
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+    EXPECT_EQ(find("Canvas/MissionPopup"), nullptr);
+    EXPECT_TRUE(runUntilSpawned(1, 1.1));
+}
+
+TEST_F(ShopLevelTest, TheFirstAttemptUsesSpawnPointOneAndEveryLaterOneZero) {
+    // The very first spawn attempt comes before the first frame; with the booster popup gone by then it
+    // spawns, and that customer enters at spawn point 1.
+    data->setLevel(1, 1, TestCatalogue::defaultLevel());
+    prefs().setInt("currentRestaurant", 1);
+    prefs().setInt("currentRestaurantLevel", 1);
+    driver->loadScene("Restaurant1");
+    eng::destroy(manager().MissionPopup);
+    GameSetting::_gameState = GameState::isPlaying;
+    const float spawn0 = manager().Spawnpoints[0]->localPosition().x;
+    const float spawn1 = manager().Spawnpoints[1]->localPosition().x;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(runUntilSpawned(n));
+        PlayerController* newest = nullptr;
+        for (PlayerController* pc : customers())
+            if (!newest || pc->object().siblingIndex() < newest->object().siblingIndex()) newest = pc;
+        ASSERT_NE(newest, nullptr);
+        EXPECT_FLOAT_EQ(newest->object().localPosition().x, n == 1 ? spawn1 : spawn0) << "customer " << n;
+        EXPECT_EQ(newest->object().siblingIndex(), 0);  // drawn behind those already in
+    }
+}
+
+TEST_F(ShopLevelTest, CustomersComeSixSecondsApartAndTheClosedSignShowsForTheLast) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 5;
+    level.customerWaitingTime = 200;
+    startLevel(level);
+    closeBoosterPopup();
+    std::vector<double> at;
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(runUntilSpawned(n));
+        for (int i = 0; i < 4; ++i) place(i)->customerInPlace = false;  // room for all five
+        at.push_back(eng::Time::time());
+        EXPECT_EQ(shown("Canvas/Closed"), n >= 4) << "after customer " << n;
+        EXPECT_EQ(GameTopBar::instance->countCustomer, 5 - n);
+        EXPECT_EQ(GameTopBar::instance->txtCUS_NUM->text, std::to_string(5 - n));
+    }
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 6.0, 0.05);
+    EXPECT_FALSE(manager().isInvoking(RestaurantManager::kSpawnTimer));  // the last one ends the chain
+}
+
+TEST_F(ShopLevelTest, ASingleCustomerLevelNeverShowsTheClosedSign) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 1;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    driver->runFor(8);
+    EXPECT_FALSE(shown("Canvas/Closed"));
+    EXPECT_EQ(manager().CountCus, 1);
+    EXPECT_FALSE(manager().isInvoking(RestaurantManager::kSpawnTimer));
+}
+
+TEST_F(ShopLevelTest, TimedLevelShowsTheClosedSignWhenASpawnMeetsTenSecondsLeft) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.levelType = 2;
+    level.levelTime = 60;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    EXPECT_FALSE(shown("Canvas/Closed"));
+    manager().cancelInvoke();
+    GameSetting::currentTimeLevel = 11;
+    manager().InitChar();
+    EXPECT_FALSE(shown("Canvas/Closed"));
+    GameSetting::currentTimeLevel = 10;
+    manager().InitChar();
+    EXPECT_TRUE(shown("Canvas/Closed"));
+    EXPECT_TRUE(manager().isInvoking(RestaurantManager::kSpawnTimer));  // timed levels keep spawning
+}
+
+TEST_F(ShopLevelTest, AllPlacesTakenRepeatsEverySecondMovingTheTemplateOn) {
+    startLevel(TestCatalogue::defaultLevel());
+    for (int i = 0; i < 4; ++i) place(i)->customerInPlace = true;
+    closeBoosterPopup();
+    driver->runFor(1.05);
+    int before = manager().randomCustomerNbr;
+    driver->runFor(3);
+    EXPECT_EQ(manager().CountCus, 0);
+    EXPECT_EQ(manager().randomCustomerNbr, (before + 3) % 4);
+    place(2)->customerInPlace = false;
+    ASSERT_TRUE(runUntilSpawned(1, 1.05));
+    EXPECT_EQ(customers().front()->_target.get(), &place(2)->object());
+}
+
+TEST_F(ShopLevelTest, AnUnservedCustomerLeavesAfterItsPatienceAndFreesThePlaceAtOnce) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerWaitingTime = 5;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    PlayerController* pc = customers().front();
+    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    OrderPlace* p = pc->_target->getComponent<OrderPlace>();
+    EXPECT_TRUE(p->customerInPlace);
+    EXPECT_TRUE(pc->_OrderBanner->activeSelf());
+    driver->runFor(4.9);
+    EXPECT_FALSE(pc->hideOrderBanner);
+    ASSERT_TRUE(driver->runUntil([&] { return pc->hideOrderBanner; }, 0.2));
+    EXPECT_FALSE(p->customerInPlace);
+    EXPECT_EQ(GameSetting::customersLeftUnserved, 1);
+    EXPECT_EQ(manager().CustomersLeftTableNbr, 1);
+    eng::Ref<PlayerController> gone(pc);
+    driver->runFor(6.1);
+    EXPECT_FALSE(gone);  // removed six seconds after it started to leave
+}
+
+TEST_F(ShopLevelTest, PatienceRestartsWithEveryDishAndStandsStillWhilePaused) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerWaitingTime = 5;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    PlayerController* pc = customers().front();
+    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    driver->runFor(4);
+    pc->_timeLeft = 0;  // a dish was served
+    GameSetting::_gameState = GameState::isPause;
+    driver->runFor(10);
+    EXPECT_FALSE(pc->hideOrderBanner);
+    GameSetting::_gameState = GameState::isPlaying;
+    driver->runFor(4);
+    EXPECT_FALSE(pc->hideOrderBanner);
+    driver->runFor(1.1);
+    EXPECT_TRUE(pc->hideOrderBanner);
+}
+
+// --- the end-of-level check ---
+
+TEST_F(ShopLevelTest, CustomersExhaustedCollectsLyingPilesBeforeJudging) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 1;
+    level.star1 = 11;  // exactly the order (10) plus the content customer's tip (1)
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    PlayerController* pc = customers().front();
+    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    EXPECT_EQ(pc->dishesTotalCoins, 10);
+    pc->completedDishesNbr = 1;
+    pc->completeOrder();
+    driver->step();  // pays onto the pile, walks off, and the check runs while the pile still lies
+    EXPECT_EQ(GameSetting::Current_Coins, 11);
+    EXPECT_EQ(GameSetting::Current_Bonus, 1);
+    EXPECT_EQ(GameSetting::customersServed, 1);
+    EXPECT_EQ(GameSetting::dishesServed, 1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isGameWin);
+    EXPECT_TRUE(shown("Canvas/GameWin"));
+    driver->step();
+    EXPECT_TRUE(customers().empty());  // the win screen removes every customer
+}
+
+TEST_F(ShopLevelTest, CustomersExhaustedBelowTheGoalOffersTheContinueFirst) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 1;
+    level.customerWaitingTime = 2;
+    level.star1 = 50;
+    level.star2 = 60;
+    level.star3 = 70;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    ASSERT_TRUE(driver->runUntil([&] { return GameSetting::gameLoseType != 0; }, 20));
+    EXPECT_EQ(GameSetting::gameLoseType, 1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+    EXPECT_TRUE(shown("Canvas/CustomerBuyTime"));
+    // The offer declined: the check runs again and now ends in the loss screen.
+    GameSetting::customerBuyTimeActivated = true;
+    manager().checkGameWinGameLose();
+    EXPECT_EQ(GameSetting::_gameState, GameState::isGameover);
+    EXPECT_TRUE(shown("Canvas/GameLose"));
+}
+
+TEST_F(ShopLevelTest, ClockOutJudgesTheCoinsOnATimedLevel) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.levelType = 2;
+    level.levelTime = 3;
+    startLevel(level);
+    EXPECT_EQ(GameSetting::currentTimeLevel, 3);
+    driver->runFor(5);
+    EXPECT_EQ(GameSetting::currentTimeLevel, 3);  // the clock stands while the booster popup is open
+    closeBoosterPopup();
+    ASSERT_TRUE(driver->runUntil([&] { return GameSetting::currentTimeLevel == 0; }, 3.2));
+    EXPECT_EQ(GameSetting::gameLoseType, 2);
+    EXPECT_TRUE(shown("Canvas/CustomerBuyTime"));
+}
+
+TEST_F(ShopLevelTest, BurnAndRunAwayRulesLoseTheirLevelTypes) {
+    struct Case {
+        int levelType;
+        int burned, leftUnserved;
+        int expectedLoss;  // 0: the check finds nothing
+    };
+    const Case cases[] = {{3, 1, 0, 3}, {3, 0, 1, 0}, {4, 0, 1, 4}, {4, 1, 0, 0}, {1, 1, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level type " + std::to_string(c.levelType));
+        LevelDB level = TestCatalogue::defaultLevel();
+        level.levelType = c.levelType;
+        startLevel(level);
+        closeBoosterPopup();
+        GameSetting::gameLoseType = 0;
+        GameSetting::foodBurned = c.burned;
+        GameSetting::customersLeftUnserved = c.leftUnserved;
+        manager().checkGameWinGameLose();
+        EXPECT_EQ(GameSetting::gameLoseType, c.expectedLoss);
+        EXPECT_EQ(shown("Canvas/CustomerBuyTime"), c.expectedLoss != 0);
+    }
+}
+
+TEST_F(ShopLevelTest, ACustomerRunningAwayLosesANoRunLevelThroughTheCheck) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.levelType = 4;
+    level.customerWaitingTime = 2;
+    startLevel(level);
+    closeBoosterPopup();
+    ASSERT_TRUE(driver->runUntil([&] { return GameSetting::customersLeftUnserved > 0; }, 20));
+    EXPECT_EQ(GameSetting::gameLoseType, 4);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+}
+
+TEST_F(ShopLevelTest, APileIsCollectedAfterThreeSecondsOrAtOnceWhenTouched) {
+    startLevel(TestCatalogue::defaultLevel());
+    closeBoosterPopup();
+    auto* pile0 = place(0)->Coins->getComponent<CoinsEffect>();
+    auto* pile1 = place(1)->Coins->getComponent<CoinsEffect>();
+    place(0)->customerInPlace = place(1)->customerInPlace = true;
+    pile0->coinValue = 9;
+    pile1->coinValue = 4;
+    pile1->bonusValue = 1;
+    pile0->object().setActive(true);
+    pile1->object().setActive(true);
+    driver->runFor(1);
+    EXPECT_TRUE(driver->tap(pile1->object()));
+    EXPECT_EQ(GameSetting::Current_Coins, 4);
+    EXPECT_EQ(GameSetting::Current_Bonus, 1);
+    EXPECT_EQ(GameSetting::Current_XP, 2);
+    EXPECT_FALSE(place(1)->customerInPlace);
+    EXPECT_FALSE(pile1->isInvoking(CoinsEffect::kCollectTimer));
+    driver->runFor(1.9);
+    EXPECT_TRUE(pile0->object().activeSelf());
+    driver->runFor(0.2);
+    EXPECT_FALSE(pile0->object().activeSelf());
+    EXPECT_EQ(GameSetting::Current_Coins, 13);
+    EXPECT_FALSE(place(0)->customerInPlace);
+    driver->runFor(2);  // the sparks fly to the top bar and are gone
+    EXPECT_EQ(driver->engine().find("Canvas/CoinEffect"), nullptr);
+}
+
+TEST_F(ShopLevelTest, ThePauseButtonFreezesGameTime) {
+    startLevel(TestCatalogue::defaultLevel());
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    EXPECT_TRUE(driver->tap("Canvas/TopBar/btnPause"));
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+    EXPECT_TRUE(shown("Canvas/PausePopup"));
+    eng::Vec3 at = customers().front()->object().position();
+    driver->runFor(20);
+    EXPECT_EQ(manager().CountCus, 1);
+    EXPECT_EQ(customers().front()->object().position(), at);
+}
+
+}  // namespace
