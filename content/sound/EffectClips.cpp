@@ -16,10 +16,17 @@ constexpr Envelope kPluck{0.003f, 0.08f, 0.25f, 0.08f};
 constexpr Envelope kBell{0.002f, 0.15f, 0.35f, 0.35f};
 constexpr Envelope kSoft{0.02f, 0.05f, 0.8f, 0.1f};
 
-float n(int midi) { return ClipSynth::note(midi); }
+float n(int midi) {
+    return ClipSynth::note(midi);
+}
 
 Tone noise(float start, float length, float cutoff, float gain, Envelope env = kTick) {
-    return Tone{.wave = Wave::Noise, .start = start, .length = length, .gain = gain, .envelope = env, .cutoff = cutoff};
+    return Tone{.wave = Wave::Noise,
+                .start = start,
+                .length = length,
+                .gain = gain,
+                .envelope = env,
+                .cutoff = cutoff};
 }
 
 eng::AudioClip buttonClick() {
@@ -32,14 +39,20 @@ eng::AudioClip buttonClick() {
 eng::AudioClip buttonPlay() {
     ClipSynth s(0.35);
     s.add({.wave = Wave::Triangle, .length = 0.07f, .frequency = n(84), .gain = 0.5f, .envelope = kPluck});
-    s.add({.wave = Wave::Triangle, .start = 0.08f, .length = 0.12f, .frequency = n(91), .gain = 0.5f, .envelope = kPluck});
+    s.add({.wave = Wave::Triangle,
+           .start = 0.08f,
+           .length = 0.12f,
+           .frequency = n(91),
+           .gain = 0.5f,
+           .envelope = kPluck});
     return s.finish(SoundPaths::ButtonPlay, 0.7f);
 }
 
 // A soft pop that drops in pitch; the food taps differ in pitch and body.
 eng::AudioClip pop(const char* path, float from, float to, float seconds, float noiseCutoff) {
     ClipSynth s(seconds + 0.05);
-    s.add({.length = seconds * 0.5f, .frequency = from, .endFrequency = to, .gain = 0.6f, .envelope = kPluck});
+    s.add(
+        {.length = seconds * 0.5f, .frequency = from, .endFrequency = to, .gain = 0.6f, .envelope = kPluck});
     if (noiseCutoff > 0) s.add(noise(0, 0.015f, noiseCutoff, 0.25f));
     return s.finish(path, 0.7f);
 }
@@ -53,8 +66,19 @@ eng::AudioClip salad() {
 
 eng::AudioClip cash() {
     ClipSynth s(0.45);
-    s.add({.wave = Wave::Square, .length = 0.06f, .frequency = n(83), .gain = 0.3f, .envelope = kTick, .duty = 0.25f});
-    s.add({.wave = Wave::Square, .start = 0.065f, .length = 0.18f, .frequency = n(88), .gain = 0.3f, .envelope = kBell, .duty = 0.25f});
+    s.add({.wave = Wave::Square,
+           .length = 0.06f,
+           .frequency = n(83),
+           .gain = 0.3f,
+           .envelope = kTick,
+           .duty = 0.25f});
+    s.add({.wave = Wave::Square,
+           .start = 0.065f,
+           .length = 0.18f,
+           .frequency = n(88),
+           .gain = 0.3f,
+           .envelope = kBell,
+           .duty = 0.25f});
     return s.finish(SoundPaths::Cash, 0.7f);
 }
 
@@ -64,15 +88,27 @@ eng::AudioClip cashRegister() {
     s.add(noise(0, 0.05f, 2500, 0.5f, kPluck));
     s.add({.start = 0.06f, .length = 0.15f, .frequency = n(96), .gain = 0.4f, .envelope = kBell});
     s.add({.start = 0.06f, .length = 0.15f, .frequency = n(103), .gain = 0.25f, .envelope = kBell});
-    s.add({.wave = Wave::Square, .start = 0.1f, .length = 0.1f, .frequency = n(88), .gain = 0.15f, .envelope = kBell, .duty = 0.25f});
+    s.add({.wave = Wave::Square,
+           .start = 0.1f,
+           .length = 0.1f,
+           .frequency = n(88),
+           .gain = 0.15f,
+           .envelope = kBell,
+           .duty = 0.25f});
     return s.finish(SoundPaths::CashRegister, 0.75f);
 }
 
-eng::AudioClip arpeggio(const char* path, std::initializer_list<int> notes, float step, Wave wave, float seconds) {
+eng::AudioClip arpeggio(const char* path, std::initializer_list<int> notes, float step, Wave wave,
+                        float seconds) {
     ClipSynth s(seconds);
     float t = 0;
     for (int note : notes) {
-        s.add({.wave = wave, .start = t, .length = step * 1.5f, .frequency = n(note), .gain = 0.4f, .envelope = kBell});
+        s.add({.wave = wave,
+               .start = t,
+               .length = step * 1.5f,
+               .frequency = n(note),
+               .gain = 0.4f,
+               .envelope = kBell});
         s.add({.start = t, .length = step, .frequency = n(note + 12), .gain = 0.12f, .envelope = kPluck});
         t += step;
     }
@@ -83,7 +119,12 @@ eng::AudioClip recycleBin() {
     // Things tumbling into a bin: a few clatters, then the lid.
     ClipSynth s(0.5);
     for (float t : {0.0f, 0.07f, 0.13f, 0.2f}) s.add(noise(t, 0.03f, 2200, 0.45f, kPluck));
-    s.add({.start = 0.28f, .length = 0.05f, .frequency = 140, .endFrequency = 70, .gain = 0.6f, .envelope = kPluck});
+    s.add({.start = 0.28f,
+           .length = 0.05f,
+           .frequency = 140,
+           .endFrequency = 70,
+           .gain = 0.6f,
+           .envelope = kPluck});
     s.add(noise(0.28f, 0.04f, 900, 0.4f, kPluck));
     return s.finish(SoundPaths::RecycleBin, 0.7f);
 }
@@ -92,14 +133,31 @@ eng::AudioClip garbageThrow() {
     // A burn: a hiss and a falling "oh no".
     ClipSynth s(0.7);
     s.add(noise(0, 0.3f, 3500, 0.4f, Envelope{0.02f, 0.1f, 0.6f, 0.25f}));
-    s.add({.wave = Wave::Triangle, .start = 0.05f, .length = 0.35f, .frequency = 420, .endFrequency = 120, .gain = 0.5f, .envelope = kSoft});
+    s.add({.wave = Wave::Triangle,
+           .start = 0.05f,
+           .length = 0.35f,
+           .frequency = 420,
+           .endFrequency = 120,
+           .gain = 0.5f,
+           .envelope = kSoft});
     return s.finish(SoundPaths::GarbageThrow, 0.7f);
 }
 
 eng::AudioClip buyTime() {
     ClipSynth s(0.35);
-    s.add({.wave = Wave::Square, .length = 0.05f, .frequency = n(76), .gain = 0.3f, .envelope = kPluck, .duty = 0.25f});
-    s.add({.wave = Wave::Square, .start = 0.1f, .length = 0.1f, .frequency = n(83), .gain = 0.3f, .envelope = kBell, .duty = 0.25f});
+    s.add({.wave = Wave::Square,
+           .length = 0.05f,
+           .frequency = n(76),
+           .gain = 0.3f,
+           .envelope = kPluck,
+           .duty = 0.25f});
+    s.add({.wave = Wave::Square,
+           .start = 0.1f,
+           .length = 0.1f,
+           .frequency = n(83),
+           .gain = 0.3f,
+           .envelope = kBell,
+           .duty = 0.25f});
     return s.finish(SoundPaths::BuyTime, 0.7f);
 }
 
@@ -113,7 +171,12 @@ eng::AudioClip dish() {
 
 eng::AudioClip circleTutorial() {
     ClipSynth s(0.4);
-    s.add({.wave = Wave::Triangle, .length = 0.25f, .frequency = 400, .endFrequency = 900, .gain = 0.4f, .envelope = kSoft});
+    s.add({.wave = Wave::Triangle,
+           .length = 0.25f,
+           .frequency = 400,
+           .endFrequency = 900,
+           .gain = 0.4f,
+           .envelope = kSoft});
     return s.finish(SoundPaths::CircleTutorial, 0.6f);
 }
 
@@ -128,14 +191,36 @@ eng::AudioClip cooking() {
 eng::AudioClip customerHello() {
     // A sung "hel-lo": two vowel-like notes with vibrato.
     ClipSynth s(0.45);
-    s.add({.wave = Wave::Triangle, .length = 0.12f, .frequency = 520, .endFrequency = 640, .gain = 0.45f, .envelope = kSoft, .vibratoDepth = 0.02f, .vibratoRate = 7});
-    s.add({.wave = Wave::Triangle, .start = 0.16f, .length = 0.16f, .frequency = 780, .endFrequency = 700, .gain = 0.45f, .envelope = kSoft, .vibratoDepth = 0.03f, .vibratoRate = 7});
+    s.add({.wave = Wave::Triangle,
+           .length = 0.12f,
+           .frequency = 520,
+           .endFrequency = 640,
+           .gain = 0.45f,
+           .envelope = kSoft,
+           .vibratoDepth = 0.02f,
+           .vibratoRate = 7});
+    s.add({.wave = Wave::Triangle,
+           .start = 0.16f,
+           .length = 0.16f,
+           .frequency = 780,
+           .endFrequency = 700,
+           .gain = 0.45f,
+           .envelope = kSoft,
+           .vibratoDepth = 0.03f,
+           .vibratoRate = 7});
     return s.finish(SoundPaths::CustomerHello, 0.7f);
 }
 
 eng::AudioClip customerAngry() {
     ClipSynth s(0.6);
-    s.add({.wave = Wave::Saw, .length = 0.4f, .frequency = 170, .endFrequency = 120, .gain = 0.35f, .envelope = kSoft, .vibratoDepth = 0.06f, .vibratoRate = 11});
+    s.add({.wave = Wave::Saw,
+           .length = 0.4f,
+           .frequency = 170,
+           .endFrequency = 120,
+           .gain = 0.35f,
+           .envelope = kSoft,
+           .vibratoDepth = 0.06f,
+           .vibratoRate = 11});
     return s.finish(SoundPaths::CustomerAngry, 0.6f);
 }
 
@@ -143,7 +228,12 @@ eng::AudioClip footsteps() {
     // Two steps per loop at walking pace.
     ClipSynth s(0.6, true);
     for (float t : {0.0f, 0.3f}) {
-        s.add({.start = t, .length = 0.03f, .frequency = 120, .endFrequency = 70, .gain = 0.5f, .envelope = kPluck});
+        s.add({.start = t,
+               .length = 0.03f,
+               .frequency = 120,
+               .endFrequency = 70,
+               .gain = 0.5f,
+               .envelope = kPluck});
         s.add(noise(t, 0.025f, 1200, 0.35f, kPluck));
     }
     return s.finish(SoundPaths::Footsteps, 0.5f);
@@ -157,7 +247,13 @@ eng::AudioClip eat() {
 
 eng::AudioClip drink() {
     ClipSynth s(0.4);
-    s.add({.length = 0.25f, .frequency = 300, .endFrequency = 650, .gain = 0.5f, .envelope = kSoft, .vibratoDepth = 0.08f, .vibratoRate = 18});
+    s.add({.length = 0.25f,
+           .frequency = 300,
+           .endFrequency = 650,
+           .gain = 0.5f,
+           .envelope = kSoft,
+           .vibratoDepth = 0.08f,
+           .vibratoRate = 18});
     return s.finish(SoundPaths::Drink, 0.6f);
 }
 

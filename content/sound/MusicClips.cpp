@@ -56,8 +56,13 @@ void addMelody(ClipSynth& s, const Tune& tune, float eighth) {
     const bool square = tune.lead == Wave::Square;
     for (size_t i = 0; i < tune.melody.size(); ++i) {
         if (tune.melody[i] == kRest) continue;
-        s.add({.wave = tune.lead, .start = eighth * i, .length = eighth * 0.7f, .frequency = ClipSynth::note(tune.melody[i]),
-               .gain = square ? 0.12f : 0.22f, .envelope = kLead, .duty = 0.25f});
+        s.add({.wave = tune.lead,
+               .start = eighth * i,
+               .length = eighth * 0.7f,
+               .frequency = ClipSynth::note(tune.melody[i]),
+               .gain = square ? 0.12f : 0.22f,
+               .envelope = kLead,
+               .duty = 0.25f});
     }
 }
 
@@ -67,11 +72,19 @@ void addBass(ClipSynth& s, const Tune& tune, float beat) {
         int root = tune.bass[i];
         if (tune.bouncyBass) {
             for (int half = 0; half < 2; ++half)
-                s.add({.wave = Wave::Triangle, .start = beat * (i + 0.5f * half), .length = beat * 0.35f,
-                       .frequency = ClipSynth::note(root + 12 * half), .gain = 0.35f, .envelope = kBass});
+                s.add({.wave = Wave::Triangle,
+                       .start = beat * (i + 0.5f * half),
+                       .length = beat * 0.35f,
+                       .frequency = ClipSynth::note(root + 12 * half),
+                       .gain = 0.35f,
+                       .envelope = kBass});
         } else {
-            s.add({.wave = Wave::Triangle, .start = beat * i, .length = beat * 0.75f, .frequency = ClipSynth::note(root),
-                   .gain = 0.35f, .envelope = kBass});
+            s.add({.wave = Wave::Triangle,
+                   .start = beat * i,
+                   .length = beat * 0.75f,
+                   .frequency = ClipSynth::note(root),
+                   .gain = 0.35f,
+                   .envelope = kBass});
         }
     }
 }
@@ -82,10 +95,26 @@ void addDrums(ClipSynth& s, const Tune& tune, float beat) {
     for (int b = 0; b < beats; ++b) {
         float t = beat * b;
         bool kick = tune.backbeat || b % 2 == 0;
-        if (kick) s.add({.start = t, .length = 0.06f, .frequency = 130, .endFrequency = 45, .gain = 0.45f, .envelope = kHit});
+        if (kick)
+            s.add({.start = t,
+                   .length = 0.06f,
+                   .frequency = 130,
+                   .endFrequency = 45,
+                   .gain = 0.45f,
+                   .envelope = kHit});
         if (tune.backbeat && b % 2 == 1)
-            s.add({.wave = Wave::Noise, .start = t, .length = 0.06f, .gain = 0.18f, .envelope = kHit, .cutoff = 3500});
-        s.add({.wave = Wave::Noise, .start = t + beat * 0.5f, .length = 0.015f, .gain = 0.07f, .envelope = kHit, .cutoff = 9000});
+            s.add({.wave = Wave::Noise,
+                   .start = t,
+                   .length = 0.06f,
+                   .gain = 0.18f,
+                   .envelope = kHit,
+                   .cutoff = 3500});
+        s.add({.wave = Wave::Noise,
+               .start = t + beat * 0.5f,
+               .length = 0.015f,
+               .gain = 0.07f,
+               .envelope = kHit,
+               .cutoff = 9000});
     }
 }
 
@@ -100,4 +129,6 @@ eng::AudioClip render(const Tune& tune) {
 
 }  // namespace
 
-std::vector<eng::AudioClip> MusicClips::make() { return {render(kMapTune), render(kShopTune)}; }
+std::vector<eng::AudioClip> MusicClips::make() {
+    return {render(kMapTune), render(kShopTune)};
+}

@@ -10,7 +10,7 @@
 namespace eng {
 
 class AudioClip {
-public:
+  public:
     AudioClip() = default;
     // Samples are mono floats in [-1, 1]; values outside are clipped when played.
     static AudioClip fromSamples(std::string name, int sampleRate, std::vector<float> samples);
@@ -27,7 +27,7 @@ public:
 
     friend bool operator==(const AudioClip& a, const AudioClip& b) { return a.data_ == b.data_; }
 
-private:
+  private:
     struct Data {
         std::string name;
         int sampleRate = 0;

@@ -20,6 +20,8 @@ bool openAudioDevice() {
     return false;
 }
 
-void closeAudioDevice() { AudioSystem::install(nullptr); }
+void closeAudioDevice() {
+    AudioSystem::install(nullptr);
+}
 
 }  // namespace eng

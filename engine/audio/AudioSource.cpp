@@ -40,6 +40,8 @@ void AudioSource::resume() {
     AudioSystem::instance().resume(voice_);
 }
 
-bool AudioSource::isPlaying() const { return hasVoice() && !paused_ && AudioSystem::instance().isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return hasVoice() && !paused_ && AudioSystem::instance().isPlaying(voice_);
+}
 
 }  // namespace eng

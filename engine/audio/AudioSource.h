@@ -15,7 +15,7 @@
 namespace eng {
 
 class AudioSource : public Component {
-public:
+  public:
     static constexpr float kMinPitch = 0.05f;
     static constexpr float kMaxPitch = 4.0f;
 
@@ -41,11 +41,11 @@ public:
     // The voice this source plays, for tests that ask the audio system about it.
     VoiceId voice() const { return voice_; }
 
-protected:
+  protected:
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
 
-private:
+  private:
     bool hasVoice() const { return !voice_.empty(); }
 
     AudioClip clip_;

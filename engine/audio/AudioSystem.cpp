@@ -16,7 +16,9 @@ Slot& slot() {
 
 }  // namespace
 
-AudioSystem& AudioSystem::instance() { return *slot().system; }
+AudioSystem& AudioSystem::instance() {
+    return *slot().system;
+}
 
 void AudioSystem::install(std::unique_ptr<AudioSystem> system) {
     Slot& s = slot();

@@ -25,7 +25,7 @@ struct VoiceSettings {
 };
 
 class AudioSystem {
-public:
+  public:
     virtual ~AudioSystem() = default;
 
     virtual std::string_view backendName() const = 0;
@@ -56,7 +56,7 @@ public:
 
     static float clampVolume(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-protected:
+  protected:
     // Process-wide, so an id from a replaced system can never name a voice of the new one.
     static VoiceId newVoiceId();
 };

@@ -26,12 +26,15 @@ void ClipLibrary::add(AudioClip clip) {
     table().clips.insert_or_assign(std::move(name), std::move(clip));
 }
 
-bool ClipLibrary::has(std::string_view path) { return table().clips.find(path) != table().clips.end(); }
+bool ClipLibrary::has(std::string_view path) {
+    return table().clips.find(path) != table().clips.end();
+}
 
 AudioClip ClipLibrary::load(std::string_view path) {
     Table& t = table();
     if (auto it = t.clips.find(path); it != t.clips.end()) return it->second;
-    if (t.reportedMissing.insert(std::string(path)).second) log::warning("no sound clip at " + std::string(path));
+    if (t.reportedMissing.insert(std::string(path)).second)
+        log::warning("no sound clip at " + std::string(path));
     return {};
 }
 
@@ -41,7 +44,9 @@ std::vector<std::string> ClipLibrary::paths() {
     return out;
 }
 
-size_t ClipLibrary::size() { return table().clips.size(); }
+size_t ClipLibrary::size() {
+    return table().clips.size();
+}
 
 void ClipLibrary::clear() {
     table().clips.clear();

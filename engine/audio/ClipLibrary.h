@@ -12,7 +12,7 @@
 namespace eng {
 
 class ClipLibrary {
-public:
+  public:
     // Adds or replaces the clip under its own name.
     static void add(AudioClip clip);
     static bool has(std::string_view path);

@@ -8,11 +8,15 @@
 namespace eng {
 
 ClipSynth::ClipSynth(double seconds, bool loop, int sampleRate)
-    : rate_(sampleRate), loop_(loop), samples_(static_cast<size_t>(std::max(0.0, seconds) * sampleRate + 0.5), 0.0f) {
+    : rate_(sampleRate),
+      loop_(loop),
+      samples_(static_cast<size_t>(std::max(0.0, seconds) * sampleRate + 0.5), 0.0f) {
     assert(sampleRate > 0 && "the synthesiser needs a positive sample rate");
 }
 
-float ClipSynth::note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+float ClipSynth::note(int midi) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
 
 float ClipSynth::envelopeAt(const Envelope& e, float t, float length) const {
     auto held = [&](float at) {
@@ -38,11 +42,16 @@ float ClipSynth::noise() {
 float ClipSynth::oscillator(const Tone& tone, double phase) {
     double p = phase - std::floor(phase);
     switch (tone.wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * p));
-        case Wave::Square: return p < tone.duty ? 1.0f : -1.0f;
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-        case Wave::Saw: return static_cast<float>(2 * p - 1);
-        case Wave::Noise: return noise();
+        case Wave::Sine:
+            return static_cast<float>(std::sin(2 * std::numbers::pi * p));
+        case Wave::Square:
+            return p < tone.duty ? 1.0f : -1.0f;
+        case Wave::Triangle:
+            return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+        case Wave::Saw:
+            return static_cast<float>(2 * p - 1);
+        case Wave::Noise:
+            return noise();
     }
     return 0;
 }
@@ -62,7 +71,8 @@ ClipSynth& ClipSynth::add(const Tone& tone) {
     const float slideTo = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
     const float ratio = tone.frequency > 0 ? slideTo / tone.frequency : 1.0f;
     // One-pole low-pass for coloured noise.
-    const float alpha = tone.cutoff > 0 ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * tone.cutoff / rate_) : 1.0f;
+    const float alpha =
+        tone.cutoff > 0 ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * tone.cutoff / rate_) : 1.0f;
     float filtered = 0;
     double phase = 0;
     for (size_t i = 0; i < count; ++i) {

@@ -26,20 +26,20 @@ struct Envelope {
 
 struct Tone {
     Wave wave = Wave::Sine;
-    float start = 0;          // seconds into the clip
-    float length = 0.1f;      // seconds from the start of the attack to the start of the release
-    float frequency = 440;    // Hz (noise: ignored)
-    float endFrequency = 0;   // slides there over length + release when set
+    float start = 0;         // seconds into the clip
+    float length = 0.1f;     // seconds from the start of the attack to the start of the release
+    float frequency = 440;   // Hz (noise: ignored)
+    float endFrequency = 0;  // slides there over length + release when set
     float gain = 0.5f;
     Envelope envelope{};
-    float duty = 0.5f;        // square waves: the high part of each period
-    float cutoff = 0;         // noise: one-pole low-pass in Hz, 0 for white noise
-    float vibratoDepth = 0;   // fraction of the frequency
-    float vibratoRate = 5;    // Hz
+    float duty = 0.5f;       // square waves: the high part of each period
+    float cutoff = 0;        // noise: one-pole low-pass in Hz, 0 for white noise
+    float vibratoDepth = 0;  // fraction of the frequency
+    float vibratoRate = 5;   // Hz
 };
 
 class ClipSynth {
-public:
+  public:
     static constexpr int kDefaultRate = 22050;
 
     explicit ClipSynth(double seconds, bool loop = false, int sampleRate = kDefaultRate);
@@ -53,7 +53,7 @@ public:
     int sampleRate() const { return rate_; }
     double seconds() const { return static_cast<double>(samples_.size()) / rate_; }
 
-private:
+  private:
     float envelopeAt(const Envelope& e, float t, float length) const;
     float oscillator(const Tone& tone, double phase);
     float noise();

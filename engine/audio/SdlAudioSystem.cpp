@@ -25,7 +25,9 @@ int pitchKey(float pitch) {
     return static_cast<int>(std::clamp<long>(key, kMinPitchKey, kMaxPitchKey));
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(AudioSystem::clampVolume(volume) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(AudioSystem::clampVolume(volume) * MIX_MAX_VOLUME));
+}
 
 struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -72,9 +74,11 @@ Mix_Chunk* SdlAudioSystem::Impl::chunkFor(const AudioClip& clip, int key) {
     if (auto it = chunks.find(cacheKey); it != chunks.end()) return it->second.chunk.get();
 
     // Playing faster is the same as claiming a higher source rate and resampling to the device's.
-    int sourceRate = std::max(1, static_cast<int>(std::lround(static_cast<double>(clip.sampleRate()) * key / kPitchSteps)));
+    int sourceRate = std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(clip.sampleRate()) * key / kPitchSteps)));
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, sourceRate, format, static_cast<Uint8>(channels), rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, sourceRate, format, static_cast<Uint8>(channels), rate) <
+        0) {
         log::error(std::string("audio: cannot convert clip ") + clip.name() + ": " + SDL_GetError());
         return nullptr;
     }
@@ -84,7 +88,8 @@ Mix_Chunk* SdlAudioSystem::Impl::chunkFor(const AudioClip& clip, int key) {
     cvt.len = static_cast<int>(samples.size() * sizeof(float));
     c.bytes.resize(static_cast<size_t>(cvt.len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::vector<float> clipped(samples.size());
-    std::transform(samples.begin(), samples.end(), clipped.begin(), [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+    std::transform(samples.begin(), samples.end(), clipped.begin(),
+                   [](float s) { return std::clamp(s, -1.0f, 1.0f); });
     std::memcpy(c.bytes.data(), clipped.data(), clipped.size() * sizeof(float));
     cvt.buf = c.bytes.data();
     if (cvt.needed) {
@@ -247,9 +252,17 @@ void SdlAudioSystem::resumeAll() {
     }
 }
 
-bool SdlAudioSystem::allPaused() const { return impl_->allPaused; }
-int SdlAudioSystem::deviceRate() const { return impl_->rate; }
-int SdlAudioSystem::deviceChannels() const { return impl_->channels; }
-size_t SdlAudioSystem::cachedChunks() const { return impl_->chunks.size(); }
+bool SdlAudioSystem::allPaused() const {
+    return impl_->allPaused;
+}
+int SdlAudioSystem::deviceRate() const {
+    return impl_->rate;
+}
+int SdlAudioSystem::deviceChannels() const {
+    return impl_->channels;
+}
+size_t SdlAudioSystem::cachedChunks() const {
+    return impl_->chunks.size();
+}
 
 }  // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 
 class SdlAudioSystem : public AudioSystem {
-public:
+  public:
     static constexpr int kChannels = 32;
 
     // Opens the default device; null, with the reason in whyNot, when there is none to open.
@@ -37,7 +37,7 @@ public:
     // Converted clips held, one per clip and pitch step.
     size_t cachedChunks() const;
 
-private:
+  private:
     struct Impl;
     explicit SdlAudioSystem(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

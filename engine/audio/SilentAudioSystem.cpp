@@ -4,7 +4,9 @@
 
 namespace eng {
 
-SilentAudioSystem::SilentAudioSystem(std::function<double()> clock) : clock_(std::move(clock)) { lastNow_ = now(); }
+SilentAudioSystem::SilentAudioSystem(std::function<double()> clock) : clock_(std::move(clock)) {
+    lastNow_ = now();
+}
 
 double SilentAudioSystem::now() const {
     if (clock_) return clock_();

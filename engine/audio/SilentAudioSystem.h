@@ -13,7 +13,7 @@
 namespace eng {
 
 class SilentAudioSystem : public AudioSystem {
-public:
+  public:
     struct PlayRecord {
         VoiceId voice;
         std::string clip;
@@ -56,7 +56,7 @@ public:
     std::vector<std::string> playingClips();
     void clearRecords() { plays_.clear(); }
 
-private:
+  private:
     struct Voice {
         VoiceState state;
         double length = 0;

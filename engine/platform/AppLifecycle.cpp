@@ -70,13 +70,16 @@ size_t AppLifecycle::listenerCount() const {
 }
 
 void AppLifecycle::notify(bool inBackground) {
-    auto ownerGone = [](const Entry& e) { return !e.owner.empty() && !HandleTable::global().resolve(e.owner); };
+    auto ownerGone = [](const Entry& e) {
+        return !e.owner.empty() && !HandleTable::global().resolve(e.owner);
+    };
     std::erase_if(listeners_, ownerGone);
     // A listener may add or remove listeners; walk a copy.
     std::vector<Entry> current = listeners_;
     for (const Entry& e : current) {
         if (ownerGone(e)) continue;
-        bool stillListed = std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.id == e.id; });
+        bool stillListed =
+            std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.id == e.id; });
         if (stillListed && e.listener) e.listener(inBackground);
     }
 }

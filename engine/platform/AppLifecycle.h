@@ -19,7 +19,7 @@
 namespace eng {
 
 class AppLifecycle {
-public:
+  public:
     // true when the app goes away, false when it comes back.
     using Listener = std::function<void(bool inBackground)>;
     struct ListenerId {
@@ -41,7 +41,7 @@ public:
     void removeListener(ListenerId id);
     size_t listenerCount() const;
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         HandleId owner;  // empty: lives until removed

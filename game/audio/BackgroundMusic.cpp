@@ -7,7 +7,9 @@
 #include "game/audio/SettingSoundMusic.h"
 #include "game/audio/SoundKeys.h"
 
-void BackgroundMusic::awake() { MusicSource::ensure(audioSource, object()); }
+void BackgroundMusic::awake() {
+    MusicSource::ensure(audioSource, object());
+}
 
 void BackgroundMusic::start() {
     _instance = this;

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 
 class BackgroundMusic : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<BackgroundMusic> _instance;
     static BackgroundMusic* Instance() { return _instance.get(); }
     // The on/off state; above 0 means on.
@@ -24,7 +24,7 @@ public:
     // The music on/off button: switches the tune and keeps the choice.
     void ClickSound();
 
-protected:
+  protected:
     void awake() override;
     void start() override;
 };

@@ -6,8 +6,12 @@
 #include "game/audio/SoundKeys.h"
 #include "game/audio/SoundMap.h"
 
-float SettingSoundMusic::getSoundVolume() { return eng::PreferenceStore::instance().getFloat(SoundKeys::VolumeSound); }
-float SettingSoundMusic::getMusicVolume() { return eng::PreferenceStore::instance().getFloat(SoundKeys::VolumeMusic); }
+float SettingSoundMusic::getSoundVolume() {
+    return eng::PreferenceStore::instance().getFloat(SoundKeys::VolumeSound);
+}
+float SettingSoundMusic::getMusicVolume() {
+    return eng::PreferenceStore::instance().getFloat(SoundKeys::VolumeMusic);
+}
 
 void SettingSoundMusic::start() {
     // Show the stored values first, then listen, so opening the screen stores nothing.

@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 
 class SettingSoundMusic : public eng::Behaviour {
-public:
+  public:
     // 0 to 1. Read from the store by the effect player before its first frame.
     static inline float volumSound = 1.0f;
     static inline float volumMusic = 1.0f;
@@ -25,6 +25,6 @@ public:
     void SliderSound();
     void SliderMusic();
 
-protected:
+  protected:
     void start() override;
 };

@@ -7,7 +7,9 @@
 #include "game/audio/SoundKeys.h"
 #include "game/data/GameSetting.h"
 
-void SoundGame::awake() { MusicSource::ensure(MapMusic, object()); }
+void SoundGame::awake() {
+    MusicSource::ensure(MapMusic, object());
+}
 
 void SoundGame::start() {
     instance = this;

@@ -79,29 +79,63 @@ void SoundManager::playEffect(const eng::AudioClip& clip) {
     source->play();
 }
 
-void SoundManager::SoundButtonClick() { playEffect(sound_button_click); }
-void SoundManager::SoundFoodClick() { playEffect(sound_tap_food); }
-void SoundManager::Sound_TapFood() { playEffect(sound_materialOther); }
-void SoundManager::Sound_cash() { playEffect(sound_cash); }
-void SoundManager::Sound_CollectGem() { playEffect(soundCollectGem); }
-void SoundManager::Sound_Register() { playEffect(sound_register); }
-void SoundManager::Sound_dinkDone() { playEffect(sound_doneDrink); }
-void SoundManager::Sound_Cheese() { playEffect(sound_cheese); }
-void SoundManager::Sound_Meat() { playEffect(sound_meat); }
-void SoundManager::Sound_Salad() { playEffect(sound_salad); }
-void SoundManager::Sound_Tomato() { playEffect(sound_tomato); }
-void SoundManager::Sound_BuyTime() { playEffect(sound_buyTime); }
-void SoundManager::Sound_ClickCoin() { playEffect(sound_clickCoin); }
-void SoundManager::Sound_Dish() { playEffect(sound_dish); }
-void SoundManager::Sound_CircleTutorial() { playEffect(sound_circleTutorial); }
-void SoundManager::Sound_ButtonPlay() { playEffect(sound_button_play); }
+void SoundManager::SoundButtonClick() {
+    playEffect(sound_button_click);
+}
+void SoundManager::SoundFoodClick() {
+    playEffect(sound_tap_food);
+}
+void SoundManager::Sound_TapFood() {
+    playEffect(sound_materialOther);
+}
+void SoundManager::Sound_cash() {
+    playEffect(sound_cash);
+}
+void SoundManager::Sound_CollectGem() {
+    playEffect(soundCollectGem);
+}
+void SoundManager::Sound_Register() {
+    playEffect(sound_register);
+}
+void SoundManager::Sound_dinkDone() {
+    playEffect(sound_doneDrink);
+}
+void SoundManager::Sound_Cheese() {
+    playEffect(sound_cheese);
+}
+void SoundManager::Sound_Meat() {
+    playEffect(sound_meat);
+}
+void SoundManager::Sound_Salad() {
+    playEffect(sound_salad);
+}
+void SoundManager::Sound_Tomato() {
+    playEffect(sound_tomato);
+}
+void SoundManager::Sound_BuyTime() {
+    playEffect(sound_buyTime);
+}
+void SoundManager::Sound_ClickCoin() {
+    playEffect(sound_clickCoin);
+}
+void SoundManager::Sound_Dish() {
+    playEffect(sound_dish);
+}
+void SoundManager::Sound_CircleTutorial() {
+    playEffect(sound_circleTutorial);
+}
+void SoundManager::Sound_ButtonPlay() {
+    playEffect(sound_button_play);
+}
 
 eng::Routine SoundManager::PlaySoundRecycleBin() {
     co_await eng::WaitSeconds{kRecycleBinDelay};
     playEffect(sound_RecycleBin);
 }
 
-void SoundManager::SoundRecycleBin() { startRoutine(PlaySoundRecycleBin()); }
+void SoundManager::SoundRecycleBin() {
+    startRoutine(PlaySoundRecycleBin());
+}
 
 void SoundManager::playOn(eng::SceneObject* g, std::string_view path, bool loop) {
     if (!g || g->destroyed()) return;
@@ -113,8 +147,12 @@ void SoundManager::playOn(eng::SceneObject* g, std::string_view path, bool loop)
     source->play();
 }
 
-void SoundManager::PlaySound(eng::SceneObject* g, std::string_view s) { playOn(g, s, false); }
-void SoundManager::PlayLoopSound(eng::SceneObject* g, std::string_view s) { playOn(g, s, true); }
+void SoundManager::PlaySound(eng::SceneObject* g, std::string_view s) {
+    playOn(g, s, false);
+}
+void SoundManager::PlayLoopSound(eng::SceneObject* g, std::string_view s) {
+    playOn(g, s, true);
+}
 
 bool SoundManager::playByName(std::string_view operation) {
     using Op = void (SoundManager::*)();

@@ -17,7 +17,7 @@ class SceneObject;
 }
 
 class SoundManager : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<SoundManager> _instance;
     // The registered player; otherwise one found among the loaded objects; otherwise a new one from
     // "Game/SoundManager" (a bare one if the template is missing). It survives scene changes. Never
@@ -77,11 +77,11 @@ public:
     // Routes GlobalFunctions::playEffect to the shared effect player.
     static void connectEffectHook();
 
-protected:
+  protected:
     void awake() override;
     void start() override;
 
-private:
+  private:
     void playEffect(const eng::AudioClip& clip);
     static void playOn(eng::SceneObject* g, std::string_view path, bool loop);
 };

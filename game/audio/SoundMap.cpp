@@ -6,7 +6,9 @@
 #include "game/audio/SettingSoundMusic.h"
 #include "game/audio/SoundKeys.h"
 
-void SoundMap::awake() { MusicSource::ensure(MapMusic, object()); }
+void SoundMap::awake() {
+    MusicSource::ensure(MapMusic, object());
+}
 
 void SoundMap::start() {
     instance = this;

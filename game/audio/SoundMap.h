@@ -7,12 +7,12 @@
 #include "engine/core/Ref.h"
 
 class SoundMap : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<SoundMap> instance;
 
     eng::Ref<eng::AudioSource> MapMusic;  // (E); a looping one is added when not wired
 
-protected:
+  protected:
     void awake() override;
     void start() override;
 };

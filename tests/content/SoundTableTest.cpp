@@ -18,7 +18,7 @@
 namespace {
 
 class SoundTableTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         eng::log::setEcho(false);
         eng::ClipLibrary::clear();
@@ -71,9 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{SoundPaths::Drink, 0.4}, ClipCase{SoundPaths::WheelSpin, 0.12},
                       ClipCase{SoundPaths::LevelWon, 1.1}, ClipCase{SoundPaths::LevelLost, 1.0},
                       // Four bars of 4/4: at 120 and at 132 beats a minute.
-                      ClipCase{SoundPaths::MenuMusic, 8.0}, ClipCase{SoundPaths::GameplayMusic, 16 * 60.0 / 132}));
+                      ClipCase{SoundPaths::MenuMusic, 8.0},
+                      ClipCase{SoundPaths::GameplayMusic, 16 * 60.0 / 132}));
 
-TEST_F(SoundTableTest, NothingButTheTableIsInTheLibrary) { EXPECT_EQ(eng::ClipLibrary::size(), 30u); }
+TEST_F(SoundTableTest, NothingButTheTableIsInTheLibrary) {
+    EXPECT_EQ(eng::ClipLibrary::size(), 30u);
+}
 
 class LoopSeam : public SoundTableTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -89,8 +92,9 @@ TEST_P(LoopSeam, TheEndRunsIntoTheBeginning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopSeam,
-                         ::testing::Values(SoundPaths::MenuMusic, SoundPaths::GameplayMusic, SoundPaths::Cooking,
-                                           SoundPaths::Footsteps, SoundPaths::WheelSpin));
+                         ::testing::Values(SoundPaths::MenuMusic, SoundPaths::GameplayMusic,
+                                           SoundPaths::Cooking, SoundPaths::Footsteps,
+                                           SoundPaths::WheelSpin));
 
 TEST_F(SoundTableTest, ASecondRegistrationDoesNotSynthesiseAgain) {
     eng::AudioClip before = eng::ClipLibrary::load(SoundPaths::MenuMusic);
@@ -113,10 +117,10 @@ TEST_F(SoundTableTest, TheEffectPlayersTemplateHasEveryClipWired) {
         EXPECT_EQ(audio->plays().at(0).clip, SoundPaths::CashRegister);
         EXPECT_EQ(audio->plays().at(1).clip, SoundPaths::CollectGem);
         for (const eng::AudioClip* clip :
-             {&m->sound_tap_food, &m->sound_button_click, &m->sound_cash, &m->sound_doneDrink, &m->sound_RecycleBin,
-              &m->sound_meat, &m->sound_cheese, &m->sound_salad, &m->sound_tomato, &m->sound_materialOther,
-              &m->sound_register, &m->sound_buyTime, &m->sound_clickCoin, &m->sound_dish, &m->sound_circleTutorial,
-              &m->sound_button_play, &m->soundCollectGem})
+             {&m->sound_tap_food, &m->sound_button_click, &m->sound_cash, &m->sound_doneDrink,
+              &m->sound_RecycleBin, &m->sound_meat, &m->sound_cheese, &m->sound_salad, &m->sound_tomato,
+              &m->sound_materialOther, &m->sound_register, &m->sound_buyTime, &m->sound_clickCoin,
+              &m->sound_dish, &m->sound_circleTutorial, &m->sound_button_play, &m->soundCollectGem})
             EXPECT_FALSE(clip->empty());
     }
     eng::AudioSystem::install(nullptr);

@@ -19,7 +19,7 @@ using eng::Time;
 
 // Counts the pushes to disk.
 class CountingStore : public eng::PreferenceStore {
-public:
+  public:
     explicit CountingStore(int* syncs) : syncs_(syncs) {}
     int32_t getInt(std::string_view k) override { return inner_.getInt(k); }
     void setInt(std::string_view k, int32_t v) override { inner_.setInt(k, v); }
@@ -31,13 +31,13 @@ public:
     void deleteKey(std::string_view k) override { inner_.deleteKey(k); }
     void sync() override { ++*syncs_; }
 
-private:
+  private:
     eng::MemoryPreferenceStore inner_;
     int* syncs_;
 };
 
 class AppLifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         auto silent = std::make_unique<eng::SilentAudioSystem>();
@@ -80,8 +80,8 @@ TEST_F(AppLifecycleTest, AwayFreezesTimeHoldsSoundAndSavesBackRestores) {
 
 struct ScaleCase {
     const char* what;
-    float before;          // the scale when the app goes away
-    float setWhileAway;    // < 0: nobody touches it
+    float before;        // the scale when the app goes away
+    float setWhileAway;  // < 0: nobody touches it
     float afterReturn;
 };
 
@@ -96,12 +96,11 @@ TEST_P(TimeScaleAfterReturn, GivesBackOnlyWhatItTook) {
     EXPECT_FLOAT_EQ(Time::timeScale(), c.afterReturn) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimeScaleAfterReturn,
-    ::testing::Values(ScaleCase{"running game runs again", 1, -1, 1},
-                      ScaleCase{"a slowed game stays slowed", 0.5f, -1, 0.5f},
-                      ScaleCase{"a pause screen keeps its freeze", 0, -1, 0},
-                      ScaleCase{"a scale set while away is kept", 1, 0.25f, 0.25f}));
+INSTANTIATE_TEST_SUITE_P(Cases, TimeScaleAfterReturn,
+                         ::testing::Values(ScaleCase{"running game runs again", 1, -1, 1},
+                                           ScaleCase{"a slowed game stays slowed", 0.5f, -1, 0.5f},
+                                           ScaleCase{"a pause screen keeps its freeze", 0, -1, 0},
+                                           ScaleCase{"a scale set while away is kept", 1, 0.25f, 0.25f}));
 
 TEST_F(AppLifecycleTest, ThePauseScreenOpenedByAListenerKeepsTheGameFrozen) {
     app.addListener([](bool away) {

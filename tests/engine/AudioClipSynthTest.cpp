@@ -51,7 +51,8 @@ TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
     EXPECT_NEAR(crossingsPerSecond(s.finish("Sound/wave")), 441, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, WavePitch, ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw));
+INSTANTIATE_TEST_SUITE_P(Waves, WavePitch,
+                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw));
 
 TEST(AudioClipSynthTest, SlideEndsAtItsTargetFrequency) {
     ClipSynth s(1.0);
@@ -69,7 +70,11 @@ TEST(AudioClipSynthTest, SlideEndsAtItsTargetFrequency) {
 TEST(AudioClipSynthTest, EnvelopeRisesHoldsAndIsSilentAfterItsRelease) {
     const int rate = 10000;
     ClipSynth s(1.0, false, rate);
-    s.add({.wave = Wave::Square, .start = 0.1f, .length = 0.3f, .frequency = 100, .gain = 1,
+    s.add({.wave = Wave::Square,
+           .start = 0.1f,
+           .length = 0.3f,
+           .frequency = 100,
+           .gain = 1,
            .envelope = Envelope{0.1f, 0.1f, 0.5f, 0.2f}});
     std::vector<float> v = s.finish("Sound/env", 1.0f).samples();
     EXPECT_EQ(peakIn(v, 0, 1000), 0.0f) << "nothing before the start";
@@ -92,7 +97,11 @@ TEST(AudioClipSynthTest, FinishScalesTheLoudestSampleToThePeak) {
 TEST(AudioClipSynthTest, ALoopWrapsTheTailOfItsLastNoteToItsBeginning) {
     auto lastNoteOver = [](bool loop) {
         ClipSynth s(1.0, loop, 1000);
-        s.add({.wave = Wave::Square, .start = 0.9f, .length = 0.3f, .frequency = 50, .envelope = Envelope{0, 0, 1, 0}});
+        s.add({.wave = Wave::Square,
+               .start = 0.9f,
+               .length = 0.3f,
+               .frequency = 50,
+               .envelope = Envelope{0, 0, 1, 0}});
         return s.finish("Sound/tail", 1.0f).samples();
     };
     EXPECT_EQ(peakIn(lastNoteOver(false), 0, 200), 0.0f) << "a one-shot drops what runs past its end";
@@ -102,7 +111,11 @@ TEST(AudioClipSynthTest, ALoopWrapsTheTailOfItsLastNoteToItsBeginning) {
 TEST(AudioClipSynthTest, NoiseIsRepeatableAndALowPassDarkensIt) {
     auto burst = [](float cutoff) {
         ClipSynth s(0.5);
-        s.add({.wave = Wave::Noise, .length = 0.5f, .gain = 1, .envelope = Envelope{0, 0, 1, 0}, .cutoff = cutoff});
+        s.add({.wave = Wave::Noise,
+               .length = 0.5f,
+               .gain = 1,
+               .envelope = Envelope{0, 0, 1, 0},
+               .cutoff = cutoff});
         return s.finish("Sound/noise").samples();
     };
     EXPECT_EQ(burst(0), burst(0));

@@ -28,7 +28,7 @@ eng::AudioClip tone(const char* name, double seconds) {
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         setenv(name, value, 1);
@@ -41,7 +41,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::string old_;
 };
@@ -57,7 +57,7 @@ bool waitFor(Pred pred, std::chrono::milliseconds limit) {
 }
 
 class AudioSdlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         std::string why;
@@ -124,7 +124,8 @@ TEST_F(AudioSdlTest, ALoopChangesPitchAndVolumeWhilePlaying) {
 TEST_F(AudioSdlTest, FullChannelsDropExtraSoundsWithOneLogLine) {
     eng::log::clearHistory();
     eng::AudioClip clip = tone("Sound/many", 0.5);
-    for (int i = 0; i < SdlAudioSystem::kChannels; ++i) ASSERT_FALSE(system->play(clip, VoiceSettings{1, 1, true}).empty());
+    for (int i = 0; i < SdlAudioSystem::kChannels; ++i)
+        ASSERT_FALSE(system->play(clip, VoiceSettings{1, 1, true}).empty());
     EXPECT_TRUE(system->play(clip, VoiceSettings{1, 1, true}).empty());
     EXPECT_TRUE(system->play(clip, VoiceSettings{1, 1, true}).empty());
     EXPECT_EQ(eng::log::history().size(), 1u);

@@ -24,7 +24,7 @@ AudioClip clipOf(const char* name, double seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         auto silent = std::make_unique<SilentAudioSystem>();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/FreshPreferences.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
@@ -18,20 +17,23 @@
 #include "game/audio/SoundManager.h"
 #include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"
+#include "support/FreshPreferences.h"
 
 inline eng::AudioClip standInClip(const std::string& name, double seconds = 0.3) {
-    return eng::AudioClip::fromSamples(name, 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.25f));
+    return eng::AudioClip::fromSamples(name, 1000,
+                                       std::vector<float>(static_cast<size_t>(seconds * 1000), 0.25f));
 }
 
 class SoundFixture : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         auto silent = std::make_unique<eng::SilentAudioSystem>();
         audio = silent.get();
         eng::AudioSystem::install(std::move(silent));
         eng::ClipLibrary::clear();
-        for (const char* path : {"Sound/menu_music", "Sound/gameplay_music_1"}) eng::ClipLibrary::add(standInClip(path, 4));
+        for (const char* path : {"Sound/menu_music", "Sound/gameplay_music_1"})
+            eng::ClipLibrary::add(standInClip(path, 4));
         eng::ClipLibrary::add(standInClip("Sound/garbage-throw"));
         // Process-wide state that earlier tests may have changed.
         SettingSoundMusic::volumSound = 1;

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{&SoundManager::Sound_BuyTime, "Sound_BuyTime", "sound_buyTime"},
                       EffectCase{&SoundManager::Sound_ClickCoin, "Sound_ClickCoin", "sound_clickCoin"},
                       EffectCase{&SoundManager::Sound_Dish, "Sound_Dish", "sound_dish"},
-                      EffectCase{&SoundManager::Sound_CircleTutorial, "Sound_CircleTutorial", "sound_circleTutorial"},
+                      EffectCase{&SoundManager::Sound_CircleTutorial, "Sound_CircleTutorial",
+                                 "sound_circleTutorial"},
                       EffectCase{&SoundManager::Sound_ButtonPlay, "Sound_ButtonPlay", "sound_button_play"}));
 
 TEST_F(SoundManagerTest, UnknownEffectNameIsLoggedAndPlaysNothing) {
@@ -99,7 +100,7 @@ TEST_F(SoundManagerTest, TwoEffectsInOneFrameOnlyTheSecondIsHeard) {
 
 // Asks for the recycle bin and can be destroyed before it sounds.
 class Requester : public eng::Behaviour {
-public:
+  public:
     void ask() { SoundManager::instance()->SoundRecycleBin(); }
 };
 

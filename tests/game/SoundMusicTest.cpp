@@ -9,7 +9,7 @@
 namespace {
 
 class SoundMusicTest : public SoundFixture {
-protected:
+  protected:
     SettingSoundMusic* buildSettings() {
         eng::BuildBatch batch;
         eng::SceneObject* popup = engine().create("SettingsPopup");
@@ -28,10 +28,13 @@ protected:
         eng::BuildBatch batch;
         eng::SceneObject* o = engine().create("BackgroundMusic");
         auto* holder = o->addComponent<BackgroundMusic>();
-        for (int i = 0; i < extraSources; ++i) holder->audios.push_back(o->createChild("Extra")->addComponent<eng::AudioSource>());
+        for (int i = 0; i < extraSources; ++i)
+            holder->audios.push_back(o->createChild("Extra")->addComponent<eng::AudioSource>());
         return holder;
     }
-    const eng::SilentAudioSystem::VoiceState* voiceOf(eng::AudioSource* source) { return audio->voice(source->voice()); }
+    const eng::SilentAudioSystem::VoiceState* voiceOf(eng::AudioSource* source) {
+        return audio->voice(source->voice());
+    }
 };
 
 TEST_F(SoundMusicTest, SlidersShowTheStoredVolumesAndOpeningStoresNothing) {
