@@ -73,7 +73,7 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     float marks[3] = {0.6f, 0.75f, 1.0f};
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
     for (int i = 0; i < 3; ++i)
-        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_empty",
+        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off",
                                 {-2.3f + 4.6f * marks[i], 0.02f}, {0.5f, 0.5f});
     bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.6f, -0.04f}, {2.6f, 0.34f}, 0.3f, pal::white);
     bar->txtCoins->outline = true;

@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::Text> txtCUS_NUM;
     eng::Ref<eng::Image> CoinBar;
     eng::Ref<eng::Image> imgStar1, imgStar2, imgStar3;
-    std::string imgStarReplacer = "Images/star_full";
+    std::string imgStarReplacer = "Images/star_on";
     eng::Ref<eng::Image> imgTimeProccess;
     int countCustomer = 0;
     eng::Ref<eng::SceneObject> LevelTypeContainer;

@@ -28,7 +28,7 @@ TEST_F(GameTopBarTest, CoinBarBands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
-        for (auto* star : {bar.imgStar1.get(), bar.imgStar2.get(), bar.imgStar3.get()}) star->sprite = "Images/star_empty";
+        for (auto* star : {bar.imgStar1.get(), bar.imgStar2.get(), bar.imgStar3.get()}) star->sprite = "Images/star_off";
         GameSetting::Current_Coins = c.coins;
         bar.updateProgressCoin();
         EXPECT_NEAR(bar.CoinBar->fillAmount(), c.fill, 1e-4);  // fills above 1 are drawn full
