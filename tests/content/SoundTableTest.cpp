@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -72,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{SoundPaths::LevelWon, 1.1}, ClipCase{SoundPaths::LevelLost, 1.0},
                       // Four bars of 4/4: at 120 and at 132 beats a minute.
                       ClipCase{SoundPaths::MenuMusic, 8.0},
-                      ClipCase{SoundPaths::GameplayMusic, 16 * 60.0 / 132}));
+                      ClipCase{SoundPaths::GameplayMusic, 16 * 60.0 / 132}),
+    [](const auto& info) {
+        std::string name = info.param.path;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+            '_');
+        return name;
+    });
 
 TEST_F(SoundTableTest, NothingButTheTableIsInTheLibrary) {
     EXPECT_EQ(eng::ClipLibrary::size(), 30u);

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{&SoundManager::Sound_Dish, "Sound_Dish", "sound_dish"},
                       EffectCase{&SoundManager::Sound_CircleTutorial, "Sound_CircleTutorial",
                                  "sound_circleTutorial"},
-                      EffectCase{&SoundManager::Sound_ButtonPlay, "Sound_ButtonPlay", "sound_button_play"}));
+                      EffectCase{&SoundManager::Sound_ButtonPlay, "Sound_ButtonPlay", "sound_button_play"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundManagerTest, UnknownEffectNameIsLoggedAndPlaysNothing) {
     SoundManager* m = buildEffectPlayer();
