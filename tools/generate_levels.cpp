@@ -19,10 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/data/ContentFile.h"
 #include "game/data/GameLevelsDB.h"
@@ -79,7 +78,9 @@ constexpr std::array<LateDish, 8> kLateDishes{{
 constexpr std::array<const char*, kShops> kSignatureDish{"burgerDish", "pastaDish", "SpringRollsDish",
                                                          "SquaredWafflesDish"};
 
-int dishPrice(int shop, int k) { return 5 + 3 * (k - 1) + 2 * (shop - 1); }
+int dishPrice(int shop, int k) {
+    return 5 + 3 * (k - 1) + 2 * (shop - 1);
+}
 
 int maxFoodId(int shop, int level) {
     int k = 0;
@@ -99,10 +100,14 @@ int levelType(int shop, int level) {
     return kTypeCycle[(level - 11 + 3 * (shop - 1)) % 10];
 }
 
-bool milestone(int level) { return level % 10 == 0; }
+bool milestone(int level) {
+    return level % 10 == 0;
+}
 
 // Timer levels are always timed; no-burn and nobody-leaves levels sometimes are, from level 8 on.
-bool timed(int shop, int type, int level) { return type == 2 || (type != 1 && level >= 8 && (level + shop) % 3 == 0); }
+bool timed(int shop, int type, int level) {
+    return type == 2 || (type != 1 && level >= 8 && (level + shop) % 3 == 0);
+}
 
 int levelSeconds(int shop, int level) {
     const int seconds = std::min(180, 70 + 2 * (level - 1) + 5 * (shop - 1));
@@ -124,7 +129,9 @@ int patience(int shop, int type, int level, int dishes) {
     return static_cast<int>(std::lround(seconds));
 }
 
-double averageDishes(int maxPerCustomer) { return (1.0 + maxPerCustomer) / 2.0; }
+double averageDishes(int maxPerCustomer) {
+    return (1.0 + maxPerCustomer) / 2.0;
+}
 
 double averagePrice(int shop, int richness) {
     double sum = 0;
@@ -143,7 +150,8 @@ double ordersServed(const LevelDB& l) {
 
 // What the level can pay before decor, boosters, combos and belt orders, which are the player's margin.
 double reachableCoins(int shop, const LevelDB& l) {
-    const double orderPrice = averageDishes(l.maxDishesPerCustomer) * averagePrice(shop, l.maxFoodId) + 1;  // + tip
+    const double orderPrice =
+        averageDishes(l.maxDishesPerCustomer) * averagePrice(shop, l.maxFoodId) + 1;  // + tip
     return ordersServed(l) * orderPrice;
 }
 
@@ -216,7 +224,8 @@ nlohmann::ordered_json toJson(const LevelDB& l) {
 std::string render() {
     std::string out = "{\n  \"restaurantDB\": [\n";
     for (int s = 1; s <= kShops; ++s) {
-        out += "    {\n      \"RestaurantName\": \"Restaurant" + std::to_string(s) + "\",\n      \"levelDB\": [\n";
+        out += "    {\n      \"RestaurantName\": \"Restaurant" + std::to_string(s) +
+               "\",\n      \"levelDB\": [\n";
         for (int l = 1; l <= kLevels; ++l) {
             out += "        " + toJson(makeLevel(s, l)).dump() + (l < kLevels ? ",\n" : "\n");
         }
@@ -231,8 +240,8 @@ void printTable() {
         for (int l = 1; l <= kLevels; ++l) {
             const LevelDB v = makeLevel(s, l);
             std::printf("%4d %5d %4d %4d %6d %4d %4d %4d %5d %5d %5d %4d\n", s, l, v.levelType, v.maxFoodId,
-                        v.maxDishesPerCustomer, v.customerWaitingTime, v.levelTime, v.customerNbr, v.star1, v.star2,
-                        v.star3, v.gems);
+                        v.maxDishesPerCustomer, v.customerWaitingTime, v.levelTime, v.customerNbr, v.star1,
+                        v.star2, v.star3, v.gems);
         }
     }
 }
@@ -243,7 +252,8 @@ int readBack(const std::string& path) {
     const std::string dir = file.has_parent_path() ? file.parent_path().string() : ".";
     const std::string name = file.filename().string();
     GameLevelsDB db;
-    if (auto doc = ContentFile::parse(dir, name, problems)) LevelsFile::read(JsonCursor(*doc, name, problems), db);
+    if (auto doc = ContentFile::parse(dir, name, problems))
+        LevelsFile::read(JsonCursor(*doc, name, problems), db);
     std::cout << problems.report();
     return problems.hasErrors() ? 1 : 0;
 }

@@ -4,7 +4,9 @@
 
 #include "game/data/ContentLoader.h"
 
-int runCheckContent(const std::string& dir) { return runCheckContent(dir, std::cout); }
+int runCheckContent(const std::string& dir) {
+    return runCheckContent(dir, std::cout);
+}
 
 int runCheckContent(const std::string& dir, std::ostream& out) {
     const ContentProblems problems = ContentLoader::checkContent(dir);

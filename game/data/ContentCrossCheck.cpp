@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 std::string levelPath(std::size_t r, std::size_t l) {
     return "/restaurantDB/" + std::to_string(r) + "/levelDB/" + std::to_string(l);
@@ -39,8 +41,8 @@ void checkLevel(const Restaurant& shop, const LevelDB& level, const std::string&
     for (int k = 1; k <= level.maxFoodId; ++k) {
         if (!hasCandidate(shop, level, k)) {
             problems.error(LevelsFile::path, path + "/maxFoodId",
-                           "no dish of shop " + num(restaurant) + " can be ordered at composition level " + num(k) +
-                               " (maxFoodId " + num(level.maxFoodId) + ")");
+                           "no dish of shop " + num(restaurant) + " can be ordered at composition level " +
+                               num(k) + " (maxFoodId " + num(level.maxFoodId) + ")");
             return;
         }
     }
@@ -54,7 +56,8 @@ void checkRequiredDishes(const Restaurant& shop, int restaurant, ContentProblems
         if (!ok) {
             problems.error(DishCatalogueFile::path(restaurant), "/dish",
                            "needs a dish \"" + std::string(need.dish) + "\" with composition level " +
-                               num(need.level) + " holding stage " + num(need.stage) + ", which the tutorial orders");
+                               num(need.level) + " holding stage " + num(need.stage) +
+                               ", which the tutorial orders");
         }
     }
 }

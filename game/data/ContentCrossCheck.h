@@ -7,7 +7,8 @@
 #include "game/data/GameLevelsDB.h"
 
 struct ContentCrossCheck {
-    // One dish the logic orders by name: stage `stage` of composition level `level` of `dish` in `restaurant`.
+    // One dish the logic orders by name: stage `stage` of composition level `level` of `dish` in
+    // `restaurant`.
     struct RequiredDish {
         int restaurant;
         const char* dish;
@@ -16,6 +17,6 @@ struct ContentCrossCheck {
     };
     static const std::vector<RequiredDish>& requiredDishes();
 
-    static void check(const GameLevelsDB& levels, const FoodStages& dishes, const std::vector<bool>& hasCatalogue,
-                      ContentProblems& problems);
+    static void check(const GameLevelsDB& levels, const FoodStages& dishes,
+                      const std::vector<bool>& hasCatalogue, ContentProblems& problems);
 };

@@ -1,10 +1,9 @@
 #pragma once
 // Reads and parses one JSON file of the content folder; a missing or malformed file becomes a problem.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "game/data/ContentProblems.h"
 

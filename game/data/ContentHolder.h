@@ -6,7 +6,7 @@
 
 template <class T>
 class ContentHolder {
-public:
+  public:
     // Read-only access for every reader; empty while no holder is registered.
     static inline const T* instance = nullptr;
 
@@ -25,6 +25,6 @@ public:
     }
     bool isRegistered() const { return instance == self(); }
 
-private:
+  private:
     const T* self() const { return static_cast<const T*>(this); }
 };

@@ -13,7 +13,8 @@ namespace {
 
 template <class Reader, class Target>
 void readFile(const std::string& dir, const char* relative, Target& target, ContentProblems& problems) {
-    if (auto doc = ContentFile::parse(dir, relative, problems)) Reader::read(JsonCursor(*doc, relative, problems), target);
+    if (auto doc = ContentFile::parse(dir, relative, problems))
+        Reader::read(JsonCursor(*doc, relative, problems), target);
 }
 
 // Each shop's catalogue comes with its kitchen; a shop without one yet is reported but does not stop
@@ -26,8 +27,9 @@ std::vector<bool> readDishCatalogues(const std::string& dir, FoodStages& dishes,
         shop.RestaurantName = FoodStages::restaurantName(r);
         bool found = false;
         if (!ContentFile::exists(dir, relative)) {
-            problems.warning(relative, "/", "no dish catalogue for shop " + std::to_string(r) +
-                                                " yet; its levels cannot be played");
+            problems.warning(
+                relative, "/",
+                "no dish catalogue for shop " + std::to_string(r) + " yet; its levels cannot be played");
         } else if (auto doc = ContentFile::parse(dir, relative, problems)) {
             shop = DishCatalogueFile::read(JsonCursor(*doc, relative, problems), r);
             found = true;

@@ -17,7 +17,7 @@ struct ContentLoadResult {
 };
 
 class ContentLoader {
-public:
+  public:
     static ContentLoadResult loadAll(const std::string& contentDir);
     // Loads and installs the content when it has no errors; returns the problems either way.
     static ContentProblems loadAndInstall(const std::string& contentDir);

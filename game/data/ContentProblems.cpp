@@ -15,8 +15,8 @@ void ContentProblems::warning(std::string file, std::string path, std::string me
 }
 
 int ContentProblems::errorCount() const {
-    return static_cast<int>(
-        std::count_if(problems_.begin(), problems_.end(), [](const ContentProblem& p) { return !p.warning; }));
+    return static_cast<int>(std::count_if(problems_.begin(), problems_.end(),
+                                          [](const ContentProblem& p) { return !p.warning; }));
 }
 
 std::string ContentProblems::report() const {

@@ -17,7 +17,7 @@ struct ContentProblem {
 };
 
 class ContentProblems {
-public:
+  public:
     void error(std::string file, std::string path, std::string message);
     void warning(std::string file, std::string path, std::string message);
 
@@ -28,6 +28,6 @@ public:
     // Every problem's text, one per line.
     std::string report() const;
 
-private:
+  private:
     std::vector<ContentProblem> problems_;
 };

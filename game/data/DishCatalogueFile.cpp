@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 ItemStage readStage(const JsonCursor& at) {
     ItemStage stage;
@@ -48,20 +50,24 @@ Dish readDish(const JsonCursor& at) {
         if (auto parsed = foodTypeFromName(*type)) {
             dish.foodType = *parsed;
         } else {
-            at["foodType"].error("must be Food, Drink, CompletedFood, RollingBandType or UnmovableComplete (\"" +
-                                 *type + "\")");
+            at["foodType"].error(
+                "must be Food, Drink, CompletedFood, RollingBandType or UnmovableComplete (\"" + *type +
+                "\")");
         }
     }
     const JsonCursor levels = at["LevelsNumber"];
     const auto count = levels.readArraySize();
     if (count == 0u) levels.error("must hold at least one composition level");
-    for (std::size_t k = 0; k < count.value_or(0); ++k) dish.LevelsNumber.push_back(readLevels(levels[k], int(k) + 1));
+    for (std::size_t k = 0; k < count.value_or(0); ++k)
+        dish.LevelsNumber.push_back(readLevels(levels[k], int(k) + 1));
     return dish;
 }
 
 }  // namespace
 
-std::string DishCatalogueFile::path(int restaurant) { return "data/dishes/restaurant" + num(restaurant) + ".json"; }
+std::string DishCatalogueFile::path(int restaurant) {
+    return "data/dishes/restaurant" + num(restaurant) + ".json";
+}
 
 Restaurant DishCatalogueFile::read(const JsonCursor& root, int restaurant) {
     Restaurant shop;

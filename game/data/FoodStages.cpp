@@ -1,6 +1,8 @@
 #include "game/data/FoodStages.h"
 
-std::string FoodStages::restaurantName(int restaurant) { return "Restaurant" + std::to_string(restaurant); }
+std::string FoodStages::restaurantName(int restaurant) {
+    return "Restaurant" + std::to_string(restaurant);
+}
 
 const Restaurant* FoodStages::restaurantAt(int restaurant) const {
     if (restaurant < 1 || restaurant > static_cast<int>(Restaurants.size())) return nullptr;

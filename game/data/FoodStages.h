@@ -10,7 +10,7 @@
 #include "game/data/Dish.h"
 
 class FoodStages : public ContentHolder<FoodStages> {
-public:
+  public:
     std::vector<Restaurant> Restaurants;  // entry r - 1 is shop r
 
     // "Restaurant" followed by the shop number.

@@ -11,7 +11,8 @@ std::unique_ptr<GameContent>& slot() {
 
 template <class Holder>
 void registerOrWarn(const Holder& holder, const char* what) {
-    if (!holder.registerInstance()) eng::log::warning(std::string("Another ") + what + " is already registered");
+    if (!holder.registerInstance())
+        eng::log::warning(std::string("Another ") + what + " is already registered");
 }
 
 }  // namespace
@@ -32,6 +33,10 @@ bool GameContent::install(std::unique_ptr<GameContent> content) {
     return true;
 }
 
-void GameContent::uninstall() { slot().reset(); }
+void GameContent::uninstall() {
+    slot().reset();
+}
 
-const GameContent* GameContent::installed() { return slot().get(); }
+const GameContent* GameContent::installed() {
+    return slot().get();
+}

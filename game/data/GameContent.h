@@ -12,7 +12,7 @@
 #include "game/data/KitchenUpgradesLevels.h"
 
 class GameContent {
-public:
+  public:
     GameLevelsDB levels;
     FoodStages dishes;
     KitchenUpgradesLevels kitchenUpgrades;

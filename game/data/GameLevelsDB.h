@@ -8,7 +8,7 @@
 #include "game/data/LevelDB.h"
 
 class GameLevelsDB : public ContentHolder<GameLevelsDB> {
-public:
+  public:
     std::vector<RestaurantDB> restaurantDB;  // entry r - 1 is shop r
 
     ~GameLevelsDB();

@@ -7,7 +7,7 @@
 #include "game/data/ContentHolder.h"
 
 class GameLinks : public ContentHolder<GameLinks> {
-public:
+  public:
     std::string EMAIL_LINK;          // support e-mail address, without "mailto:"
     std::string RATING_LINK;         // the game's store page
     std::string FB_LINK;             // the game's social page (like button)

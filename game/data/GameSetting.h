@@ -9,7 +9,7 @@
 #include "game/data/LevelDB.h"
 
 class GameSetting {
-public:
+  public:
     // identity
     static inline int currentRestaurant = 0;
     static inline int currentLevel = 0;

@@ -33,11 +33,11 @@ struct InteriorUpgradeInfo {
 };
 
 struct InteriorUpgradeLevel {
-    std::string InteriorName;  // "Aquarium", "TV", "Tables" or "Plants"
+    std::string InteriorName;                      // "Aquarium", "TV", "Tables" or "Plants"
     std::vector<InteriorUpgradeInfo> levelNumber;  // entry L is decor level L, 0 to 3
 };
 
 struct InteriorUpgrade {
-    std::string RestaurantNumber;  // label only
+    std::string RestaurantNumber;               // label only
     std::vector<InteriorUpgradeLevel> levelDB;  // found by name
 };

@@ -5,12 +5,13 @@
 #include "game/progress/LevelsSet.h"
 
 const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(std::string_view InteriorName,
-                                                                  int currentInteriorUpgradeLevel) const {
+                                                                 int currentInteriorUpgradeLevel) const {
     return getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorName, currentInteriorUpgradeLevel);
 }
 
-const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant, std::string_view InteriorName,
-                                                                  int currentInteriorUpgradeLevel) const {
+const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
+                                                                 std::string_view InteriorName,
+                                                                 int currentInteriorUpgradeLevel) const {
     assert(restaurant >= 1 && restaurant <= static_cast<int>(InteriorUpgrade.size()) && "shop out of range");
     const auto& items = InteriorUpgrade[static_cast<std::size_t>(restaurant - 1)].levelDB;
     assert(!items.empty() && "a shop without decor items");

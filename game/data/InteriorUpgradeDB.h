@@ -9,7 +9,7 @@
 #include "game/data/InteriorUpgrade.h"
 
 class InteriorUpgradeDB : public ContentHolder<InteriorUpgradeDB> {
-public:
+  public:
     static constexpr int levelsPerItem = 4;  // levels 0 to 3
 
     std::vector<::InteriorUpgrade> InteriorUpgrade;  // entry r - 1 is shop r

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 int readAmount(const JsonCursor& at) {
     const int value = at.readInt();
@@ -17,8 +19,8 @@ int readAmount(const JsonCursor& at) {
 
 InteriorUpgradeInfo readInfo(const JsonCursor& at, int position) {
     InteriorUpgradeInfo info;
-    if (!at.expectObject({"LevelNumber", "coins", "gems", "xp", "extracoins", "extratime", "tipamount",
-                          "waitingtime"})) {
+    if (!at.expectObject(
+            {"LevelNumber", "coins", "gems", "xp", "extracoins", "extratime", "tipamount", "waitingtime"})) {
         return info;
     }
     const auto number = at["LevelNumber"].readIntValue();
@@ -50,7 +52,8 @@ InteriorUpgradeLevel readItem(const JsonCursor& at) {
     if (count && *count != InteriorUpgradeDB::levelsPerItem) {
         levels.error("must hold the levels 0 to 3, 4 entries (" + num(int(*count)) + ")");
     }
-    for (std::size_t l = 0; l < count.value_or(0); ++l) item.levelNumber.push_back(readInfo(levels[l], int(l)));
+    for (std::size_t l = 0; l < count.value_or(0); ++l)
+        item.levelNumber.push_back(readInfo(levels[l], int(l)));
     return item;
 }
 
@@ -59,13 +62,15 @@ void checkItemNames(const JsonCursor& items, const std::vector<InteriorUpgradeLe
     for (std::size_t i = 0; i < read.size(); ++i) {
         const std::string& name = read[i].InteriorName;
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-            items[i]["InteriorName"].error("\"" + name + "\" appears again; only its first entry is ever read");
+            items[i]["InteriorName"].error("\"" + name +
+                                           "\" appears again; only its first entry is ever read");
         }
         seen.push_back(name);
     }
     for (InteriorType type : kInteriorTypes) {
         const std::string name(interiorTypeName(type));
-        if (std::find(seen.begin(), seen.end(), name) == seen.end()) items.error("has no \"" + name + "\" item");
+        if (std::find(seen.begin(), seen.end(), name) == seen.end())
+            items.error("has no \"" + name + "\" item");
     }
 }
 
@@ -76,7 +81,8 @@ void InteriorUpgradesFile::read(const JsonCursor& root, InteriorUpgradeDB& out) 
     const JsonCursor shops = root["InteriorUpgrade"];
     const auto shopCount = shops.readArraySize();
     if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
+                    ")");
     }
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];

@@ -9,9 +9,12 @@ namespace {
 std::string escapeKey(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -39,8 +42,12 @@ JsonCursor JsonCursor::operator[](std::size_t index) const {
     return JsonCursor(child, path_ + "/" + std::to_string(index), *this);
 }
 
-void JsonCursor::error(std::string message) const { problems_->error(file_, path_, std::move(message)); }
-void JsonCursor::warning(std::string message) const { problems_->warning(file_, path_, std::move(message)); }
+void JsonCursor::error(std::string message) const {
+    problems_->error(file_, path_, std::move(message));
+}
+void JsonCursor::warning(std::string message) const {
+    problems_->warning(file_, path_, std::move(message));
+}
 
 bool JsonCursor::requirePresent() const {
     if (node_) return true;
@@ -48,7 +55,9 @@ bool JsonCursor::requirePresent() const {
     return false;
 }
 
-int JsonCursor::readInt() const { return readIntValue().value_or(0); }
+int JsonCursor::readInt() const {
+    return readIntValue().value_or(0);
+}
 
 std::optional<int> JsonCursor::readIntValue() const {
     if (!requirePresent()) return std::nullopt;
@@ -58,7 +67,8 @@ std::optional<int> JsonCursor::readIntValue() const {
     }
     if (node_->is_number_unsigned()) {
         const auto value = node_->get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(value);
     } else {
         const auto value = node_->get<std::int64_t>();
         if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
@@ -97,7 +107,9 @@ bool JsonCursor::readBool(bool fallback) const {
     return node_->get<bool>();
 }
 
-std::string JsonCursor::readString() const { return readText().value_or(std::string{}); }
+std::string JsonCursor::readString() const {
+    return readText().value_or(std::string{});
+}
 
 std::optional<std::string> JsonCursor::readText() const {
     if (!requirePresent()) return std::nullopt;
@@ -108,7 +120,9 @@ std::optional<std::string> JsonCursor::readText() const {
     return node_->get<std::string>();
 }
 
-std::size_t JsonCursor::arraySize() const { return readArraySize().value_or(0); }
+std::size_t JsonCursor::arraySize() const {
+    return readArraySize().value_or(0);
+}
 
 std::optional<std::size_t> JsonCursor::readArraySize() const {
     if (!requirePresent()) return std::nullopt;

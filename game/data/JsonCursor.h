@@ -5,16 +5,15 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "game/data/ContentProblems.h"
 
 class JsonCursor {
-public:
+  public:
     JsonCursor(const nlohmann::json& root, std::string file, ContentProblems& problems);
 
     // A child; it may be absent, which the reads report.
@@ -48,7 +47,7 @@ public:
     // Checks that this is an object and reports every key not in `known` (a misspelt field).
     bool expectObject(std::initializer_list<std::string_view> known) const;
 
-private:
+  private:
     JsonCursor(const nlohmann::json* node, std::string path, const JsonCursor& parent);
     bool requirePresent() const;
 

@@ -14,11 +14,11 @@ struct KitchenDishUpgradeDB {
 
 // The steps of every item slot of a shop while the item stands at one level.
 struct KitchenLevelUpgradeDB {
-    int LevelNumber = 0;  // label only
+    int LevelNumber = 0;                                       // label only
     std::vector<::KitchenDishUpgradeDB> KitchenDishUpgradeDB;  // indexed by item slot
 };
 
 struct KitchenUpgradeDB {
-    int RestaurantNumber = 0;  // label only; shops are found by position
+    int RestaurantNumber = 0;                    // label only; shops are found by position
     std::vector<KitchenLevelUpgradeDB> levelDB;  // entry k - 1 while an item stands at level k
 };

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 int readPrice(const JsonCursor& at) {
     const int value = at.readInt();
@@ -35,7 +37,8 @@ KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
         slots.error("must hold at least " + num(wanted) + " item slots in shop " + num(restaurant) + " (" +
                     num(int(*count)) + ")");
     }
-    for (std::size_t s = 0; s < count.value_or(0); ++s) level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
+    for (std::size_t s = 0; s < count.value_or(0); ++s)
+        level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
     return level;
 }
 
@@ -46,7 +49,8 @@ void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& ou
     const JsonCursor shops = root["KitchenUpgradeDB"];
     const auto shopCount = shops.readArraySize();
     if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
+                    ")");
     }
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
@@ -59,7 +63,8 @@ void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& ou
                 levels.error("must hold " + num(KitchenUpgradesLevels::itemLevels) + " item levels (" +
                              num(int(*count)) + ")");
             }
-            for (std::size_t k = 0; k < count.value_or(0); ++k) db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
+            for (std::size_t k = 0; k < count.value_or(0); ++k)
+                db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
         }
         out.KitchenUpgradeDB.push_back(std::move(db));
     }

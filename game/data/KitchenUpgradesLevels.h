@@ -7,7 +7,7 @@
 #include "game/data/KitchenUpgradeDB.h"
 
 class KitchenUpgradesLevels : public ContentHolder<KitchenUpgradesLevels> {
-public:
+  public:
     // Item slots of the per-level arrays (shop 3 alone has its shrimp pans in slot 6).
     static constexpr int beltSlot = 0;
     static constexpr int soupSlot = 1;

@@ -6,11 +6,14 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 ExcludedFood readRule(const JsonCursor& at) {
     ExcludedFood rule;
-    if (!at.expectObject({"DishName", "maxLevelNumber", "maxFoodStageNumber", "removeAllLevels"})) return rule;
+    if (!at.expectObject({"DishName", "maxLevelNumber", "maxFoodStageNumber", "removeAllLevels"}))
+        return rule;
     const auto name = at["DishName"].readText();
     rule.DishName = name.value_or("");
     rule.maxLevelNumber = at["maxLevelNumber"].readInt(0);
@@ -24,21 +27,27 @@ ExcludedFood readRule(const JsonCursor& at) {
 
 // The properties the level controller, the top bar and order generation rely on.
 void checkLevel(const JsonCursor& at, const LevelDB& l, int position) {
-    if (l.LevelNumber != position) at["LevelNumber"].error("must be " + num(position) + ", its place in levelDB");
-    if (l.gems < 2) at["gems"].error("must be at least 2, since a one-star win pays 2 gems less (" + num(l.gems) + ")");
+    if (l.LevelNumber != position)
+        at["LevelNumber"].error("must be " + num(position) + ", its place in levelDB");
+    if (l.gems < 2)
+        at["gems"].error("must be at least 2, since a one-star win pays 2 gems less (" + num(l.gems) + ")");
     if (l.customerNbr < 1) at["customerNbr"].error("must be at least 1 (" + num(l.customerNbr) + ")");
     if (l.maxFoodId < 1) at["maxFoodId"].error("must be at least 1 (" + num(l.maxFoodId) + ")");
-    if (l.levelType < 1 || l.levelType > 4) at["levelType"].error("must be 1, 2, 3 or 4 (" + num(l.levelType) + ")");
+    if (l.levelType < 1 || l.levelType > 4)
+        at["levelType"].error("must be 1, 2, 3 or 4 (" + num(l.levelType) + ")");
     if (l.customerWaitingTime <= 0) {
         at["customerWaitingTime"].error("must be above 0 (" + num(l.customerWaitingTime) + ")");
     }
-    if (l.levelTime < 0) at["levelTime"].error("must be 0 (customer-count level) or above (" + num(l.levelTime) + ")");
+    if (l.levelTime < 0)
+        at["levelTime"].error("must be 0 (customer-count level) or above (" + num(l.levelTime) + ")");
     if (l.levelType == 2 && l.levelTime <= 0) {
         at["levelTime"].error("must be above 0 on a timer level (levelType 2), or the level ends at once");
     }
     if (l.star1 <= 0) at["star1"].error("must be above 0 (" + num(l.star1) + ")");
-    if (l.star2 <= l.star1) at["star2"].error("must be above star1 (" + num(l.star2) + " <= " + num(l.star1) + ")");
-    if (l.star3 <= l.star2) at["star3"].error("must be above star2 (" + num(l.star3) + " <= " + num(l.star2) + ")");
+    if (l.star2 <= l.star1)
+        at["star2"].error("must be above star1 (" + num(l.star2) + " <= " + num(l.star1) + ")");
+    if (l.star3 <= l.star2)
+        at["star3"].error("must be above star2 (" + num(l.star3) + " <= " + num(l.star2) + ")");
     if (l.maxDishesPerCustomer < 1 || l.maxDishesPerCustomer > 3) {
         at["maxDishesPerCustomer"].error("must be 1, 2 or 3 (" + num(l.maxDishesPerCustomer) + ")");
     }
@@ -49,8 +58,9 @@ void checkLevel(const JsonCursor& at, const LevelDB& l, int position) {
 LevelDB LevelsFile::readLevel(const JsonCursor& at, int position) {
     LevelDB l;
     const std::size_t before = at.problems().size();
-    if (!at.expectObject({"LevelNumber", "gems", "customerNbr", "maxFoodId", "levelType", "customerWaitingTime",
-                          "levelTime", "star1", "star2", "star3", "maxDishesPerCustomer", "ExcludedFood"})) {
+    if (!at.expectObject({"LevelNumber", "gems", "customerNbr", "maxFoodId", "levelType",
+                          "customerWaitingTime", "levelTime", "star1", "star2", "star3",
+                          "maxDishesPerCustomer", "ExcludedFood"})) {
         return l;
     }
     l.LevelNumber = at["LevelNumber"].readInt();
@@ -77,7 +87,8 @@ void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
     const JsonCursor shops = root["restaurantDB"];
     const auto shopCount = shops.readArraySize();
     if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) + ")");
+        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
+                    ")");
     }
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
@@ -89,11 +100,13 @@ void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
         db.RestaurantName = shop["RestaurantName"].readString();
         const JsonCursor levels = shop["levelDB"];
         const auto levelCount = levels.readArraySize();
-        const int wanted = r < GameConstant::RESTAURANT_MAX_LEVELS.size() ? GameConstant::RESTAURANT_MAX_LEVELS[r] : 0;
+        const int wanted =
+            r < GameConstant::RESTAURANT_MAX_LEVELS.size() ? GameConstant::RESTAURANT_MAX_LEVELS[r] : 0;
         if (levelCount && static_cast<int>(*levelCount) != wanted && wanted > 0) {
             levels.error("must hold " + num(wanted) + " levels (" + num(int(*levelCount)) + ")");
         }
-        for (std::size_t l = 0; l < levelCount.value_or(0); ++l) db.levelDB.push_back(readLevel(levels[l], int(l) + 1));
+        for (std::size_t l = 0; l < levelCount.value_or(0); ++l)
+            db.levelDB.push_back(readLevel(levels[l], int(l) + 1));
         out.restaurantDB.push_back(std::move(db));
     }
 }

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 std::string readWebLink(const JsonCursor& at) {
     const auto link = at.readText();
@@ -21,8 +23,10 @@ std::string readMailAddress(const JsonCursor& at) {
     if (!text) return {};
     const std::string& address = *text;
     // The support mail puts "mailto:" in front itself.
-    if (startsWith(address, "mailto:")) at.error("must be the bare address; the game adds \"mailto:\"");
-    else if (address.find('@') == std::string::npos) at.error("must be an e-mail address (\"" + address + "\")");
+    if (startsWith(address, "mailto:"))
+        at.error("must be the bare address; the game adds \"mailto:\"");
+    else if (address.find('@') == std::string::npos)
+        at.error("must be an e-mail address (\"" + address + "\")");
     return address;
 }
 

@@ -24,7 +24,7 @@ InteriorUpgradeLevel item(const char* name, int base) {
 }
 
 class CatalogueInteriorLookup : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         db_.InteriorUpgrade.resize(2);
@@ -89,14 +89,15 @@ TEST(CatalogueLookup, KitchenUpgradeByZeroBasedPosition) {
             for (std::size_t slot = 0; slot < shop.levelDB[k].KitchenDishUpgradeDB.size(); ++slot) {
                 const bool unread = slot == KitchenUpgradesLevels::soupSlot && (r == 0 || r == 3);
                 if (unread) continue;
-                EXPECT_GT(shop.levelDB[k].KitchenDishUpgradeDB[slot].coins, 0) << r << "/" << k << "/" << slot;
+                EXPECT_GT(shop.levelDB[k].KitchenDishUpgradeDB[slot].coins, 0)
+                    << r << "/" << k << "/" << slot;
             }
         }
     }
 }
 
 class CatalogueDishes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DataContentFixture content;
         result_ = content.load();

@@ -6,17 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
 #include "game/data/ContentLoader.h"
 #include "support/TempFolder.h"
 
 class DataContentFixture {
-public:
+  public:
     static std::string realContent() { return GLIMMORA_CONTENT_DIR; }
     static std::string sampleCatalogue() { return realContent() + "/data/test/restaurant1_sample.json"; }
 
@@ -42,15 +41,18 @@ public:
         out << text;
     }
     // Sets the value at a JSON pointer, or removes it when `value` is empty.
-    void patch(const std::string& file, const std::string& pointer, const std::optional<nlohmann::json>& value) const {
+    void patch(const std::string& file, const std::string& pointer,
+               const std::optional<nlohmann::json>& value) const {
         nlohmann::json doc = read(file);
         const nlohmann::json::json_pointer at(pointer);
         if (value) {
             doc[at] = *value;
         } else {
             nlohmann::json& parent = doc[at.parent_pointer()];
-            if (parent.is_array()) parent.erase(std::stoul(at.back()));
-            else parent.erase(at.back());
+            if (parent.is_array())
+                parent.erase(std::stoul(at.back()));
+            else
+                parent.erase(at.back());
         }
         write(file, doc);
     }
@@ -58,7 +60,7 @@ public:
 
     ContentLoadResult load() const { return ContentLoader::loadAll(dir()); }
 
-private:
+  private:
     TempFolder folder_;
 };
 

@@ -56,9 +56,9 @@ TEST_P(DataLoaderRefuses, NamingFilePathAndProblem) {
     const ContentLoadResult result = content.load();
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.problems.report().find(bad.expected), std::string::npos)
-        << "expected a problem containing\n  " << bad.expected << "\ngot\n" << result.problems.report();
+        << "expected a problem containing\n  " << bad.expected << "\ngot\n"
+        << result.problems.report();
 }
-
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, DataLoaderRefuses,
@@ -101,63 +101,72 @@ INSTANTIATE_TEST_SUITE_P(
                   "data/levels.json: /restaurantDB/0/levelDB: must hold 50 levels (49)"},
         BadRecord{"shopMissing", "data/levels.json", "/restaurantDB/3", std::nullopt,
                   "data/levels.json: /restaurantDB: must hold 4 shops (3)"},
-        BadRecord{"ruleWithoutDish", "data/levels.json", "/restaurantDB/0/levelDB/0/ExcludedFood/0/DishName", "",
-                  "/restaurantDB/0/levelDB/0/ExcludedFood/0/DishName: must name a dish"},
-        BadRecord{"negativeCap", "data/levels.json", "/restaurantDB/0/levelDB/0/ExcludedFood/0/maxLevelNumber", -1,
+        BadRecord{"ruleWithoutDish", "data/levels.json", "/restaurantDB/0/levelDB/0/ExcludedFood/0/DishName",
+                  "", "/restaurantDB/0/levelDB/0/ExcludedFood/0/DishName: must name a dish"},
+        BadRecord{"negativeCap", "data/levels.json",
+                  "/restaurantDB/0/levelDB/0/ExcludedFood/0/maxLevelNumber", -1,
                   "/restaurantDB/0/levelDB/0/ExcludedFood/0/maxLevelNumber: must be 0 (no cap) or above"},
-        BadRecord{"rulesNotArray", "data/levels.json", "/restaurantDB/0/levelDB/4/ExcludedFood", json::object(),
-                  "/restaurantDB/0/levelDB/4/ExcludedFood: must be an array"}),
+        BadRecord{"rulesNotArray", "data/levels.json", "/restaurantDB/0/levelDB/4/ExcludedFood",
+                  json::object(), "/restaurantDB/0/levelDB/4/ExcludedFood: must be an array"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Upgrades, DataLoaderRefuses,
     ::testing::Values(
-        BadRecord{"shop3WithoutShrimpSlot", "data/kitchen_upgrades.json",
-                  "/KitchenUpgradeDB/2/levelDB/0/KitchenDishUpgradeDB/6", std::nullopt,
-                  "data/kitchen_upgrades.json: /KitchenUpgradeDB/2/levelDB/0/KitchenDishUpgradeDB: must hold at "
-                  "least 7 item slots in shop 3 (6)"},
+        BadRecord{
+            "shop3WithoutShrimpSlot", "data/kitchen_upgrades.json",
+            "/KitchenUpgradeDB/2/levelDB/0/KitchenDishUpgradeDB/6", std::nullopt,
+            "data/kitchen_upgrades.json: /KitchenUpgradeDB/2/levelDB/0/KitchenDishUpgradeDB: must hold at "
+            "least 7 item slots in shop 3 (6)"},
         BadRecord{"shop1FiveSlots", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/0/levelDB/2/KitchenDishUpgradeDB/5", std::nullopt,
-                  "/KitchenUpgradeDB/0/levelDB/2/KitchenDishUpgradeDB: must hold at least 6 item slots in shop 1 (5)"},
-        BadRecord{"twoItemLevels", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/1/levelDB/2", std::nullopt,
-                  "/KitchenUpgradeDB/1/levelDB: must hold 3 item levels (2)"},
+                  "/KitchenUpgradeDB/0/levelDB/2/KitchenDishUpgradeDB: must hold at least 6 item slots in "
+                  "shop 1 (5)"},
+        BadRecord{"twoItemLevels", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/1/levelDB/2",
+                  std::nullopt, "/KitchenUpgradeDB/1/levelDB: must hold 3 item levels (2)"},
         BadRecord{"negativePrice", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins", -5,
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins: must not be negative (-5)"},
         BadRecord{"kitchenShopMissing", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/0", std::nullopt,
                   "data/kitchen_upgrades.json: /KitchenUpgradeDB: must hold 4 shops (3)"},
-        BadRecord{"unknownDecor", "data/interior_upgrades.json", "/InteriorUpgrade/0/levelDB/3/InteriorName",
-                  "Fountain",
-                  "data/interior_upgrades.json: /InteriorUpgrade/0/levelDB/3/InteriorName: must be Aquarium, TV, "
-                  "Tables or Plants (\"Fountain\")"},
-        BadRecord{"decorItemMissing", "data/interior_upgrades.json", "/InteriorUpgrade/2/levelDB/3", std::nullopt,
+        BadRecord{
+            "unknownDecor", "data/interior_upgrades.json", "/InteriorUpgrade/0/levelDB/3/InteriorName",
+            "Fountain",
+            "data/interior_upgrades.json: /InteriorUpgrade/0/levelDB/3/InteriorName: must be Aquarium, TV, "
+            "Tables or Plants (\"Fountain\")"},
+        BadRecord{"decorItemMissing", "data/interior_upgrades.json", "/InteriorUpgrade/2/levelDB/3",
+                  std::nullopt,
                   "data/interior_upgrades.json: /InteriorUpgrade/2/levelDB: has no \"Plants\" item"},
-        BadRecord{"decorTwice", "data/interior_upgrades.json", "/InteriorUpgrade/1/levelDB/3/InteriorName", "TV",
-                  "/InteriorUpgrade/1/levelDB/3/InteriorName: \"TV\" appears again; only its first entry is ever read"},
-        BadRecord{"threeDecorLevels", "data/interior_upgrades.json", "/InteriorUpgrade/3/levelDB/0/levelNumber/3",
-                  std::nullopt, "/InteriorUpgrade/3/levelDB/0/levelNumber: must hold the levels 0 to 3, 4 entries (3)"},
+        BadRecord{"decorTwice", "data/interior_upgrades.json", "/InteriorUpgrade/1/levelDB/3/InteriorName",
+                  "TV",
+                  "/InteriorUpgrade/1/levelDB/3/InteriorName: \"TV\" appears again; only its first entry is "
+                  "ever read"},
+        BadRecord{"threeDecorLevels", "data/interior_upgrades.json",
+                  "/InteriorUpgrade/3/levelDB/0/levelNumber/3", std::nullopt,
+                  "/InteriorUpgrade/3/levelDB/0/levelNumber: must hold the levels 0 to 3, 4 entries (3)"},
         BadRecord{"negativeCookingBonus", "data/interior_upgrades.json",
                   "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime", -0.5,
                   "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime: must not be negative"},
         BadRecord{"effectAsText", "data/interior_upgrades.json",
                   "/InteriorUpgrade/0/levelDB/3/levelNumber/1/waitingtime", "long",
                   "/InteriorUpgrade/0/levelDB/3/levelNumber/1/waitingtime: must be a whole number"},
-        BadRecord{"effectMissing", "data/interior_upgrades.json", "/InteriorUpgrade/0/levelDB/0/levelNumber/2/xp",
-                  std::nullopt, "/InteriorUpgrade/0/levelDB/0/levelNumber/2/xp: is missing"}),
+        BadRecord{"effectMissing", "data/interior_upgrades.json",
+                  "/InteriorUpgrade/0/levelDB/0/levelNumber/2/xp", std::nullopt,
+                  "/InteriorUpgrade/0/levelDB/0/levelNumber/2/xp: is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DataLoaderRefuses,
-    ::testing::Values(BadRecord{"mailWithScheme", "settings.json", "/links/EMAIL_LINK", "mailto:help@glimmora.example",
-                                "settings.json: /links/EMAIL_LINK: must be the bare address"},
-                      BadRecord{"mailWithoutAt", "settings.json", "/links/EMAIL_LINK", "glimmora.example",
-                                "settings.json: /links/EMAIL_LINK: must be an e-mail address"},
-                      BadRecord{"pageWithoutScheme", "settings.json", "/links/RATING_LINK", "glimmora.example/store",
-                                "settings.json: /links/RATING_LINK: must be a web address starting with https://"},
-                      BadRecord{"linkMissing", "settings.json", "/links/FB_LINK", std::nullopt,
-                                "settings.json: /links/FB_LINK: is missing"}),
+    ::testing::Values(
+        BadRecord{"mailWithScheme", "settings.json", "/links/EMAIL_LINK", "mailto:help@glimmora.example",
+                  "settings.json: /links/EMAIL_LINK: must be the bare address"},
+        BadRecord{"mailWithoutAt", "settings.json", "/links/EMAIL_LINK", "glimmora.example",
+                  "settings.json: /links/EMAIL_LINK: must be an e-mail address"},
+        BadRecord{"pageWithoutScheme", "settings.json", "/links/RATING_LINK", "glimmora.example/store",
+                  "settings.json: /links/RATING_LINK: must be a web address starting with https://"},
+        BadRecord{"linkMissing", "settings.json", "/links/FB_LINK", std::nullopt,
+                  "settings.json: /links/FB_LINK: is missing"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 INSTANTIATE_TEST_SUITE_P(
     Dishes, DataLoaderRefuses,
@@ -176,22 +185,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"stageWithoutPicture", "data/dishes/restaurant1.json",
                   "/dish/0/LevelsNumber/0/FoodStages/0/stageImage", "",
                   "/dish/0/LevelsNumber/0/FoodStages/0/stageImage: must name a sprite"},
-        BadRecord{"tutorialDishTooPlain", "data/dishes/restaurant1.json", "/dish/1/LevelsNumber/1", std::nullopt,
+        BadRecord{"tutorialDishTooPlain", "data/dishes/restaurant1.json", "/dish/1/LevelsNumber/1",
+                  std::nullopt,
                   "data/dishes/restaurant1.json: /dish: needs a dish \"hotdogDish\" with composition level 2 "
                   "holding stage 0, which the tutorial orders"},
-        BadRecord{"excludedDishUnknown", "data/dishes/restaurant1.json", "/dish/1/DishName", "hotDog",
-                  "data/levels.json: /restaurantDB/0/levelDB/0/ExcludedFood/0/DishName: no dish \"hotdogDish\" in "
-                  "data/dishes/restaurant1.json"},
-        BadRecord{"nothingToOrderRichly", "data/dishes/restaurant1.json", "/dish/0/LevelsNumber/2", std::nullopt,
-                  "data/levels.json: /restaurantDB/0/levelDB/11/maxFoodId: no dish of shop 1 can be ordered at "
-                  "composition level 3 (maxFoodId 3)"}),
+        BadRecord{
+            "excludedDishUnknown", "data/dishes/restaurant1.json", "/dish/1/DishName", "hotDog",
+            "data/levels.json: /restaurantDB/0/levelDB/0/ExcludedFood/0/DishName: no dish \"hotdogDish\" in "
+            "data/dishes/restaurant1.json"},
+        BadRecord{
+            "nothingToOrderRichly", "data/dishes/restaurant1.json", "/dish/0/LevelsNumber/2", std::nullopt,
+            "data/levels.json: /restaurantDB/0/levelDB/11/maxFoodId: no dish of shop 1 can be ordered at "
+            "composition level 3 (maxFoodId 3)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataLoader, ListsEveryProblemNotJustTheFirst) {
     DataContentFixture content;
     content.patch("data/levels.json", "/restaurantDB/0/levelDB/4/star2", 5);
     content.patch("data/levels.json", "/restaurantDB/3/levelDB/49/maxDishesPerCustomer", 9);
-    content.patch("data/kitchen_upgrades.json", "/KitchenUpgradeDB/2/levelDB/1/KitchenDishUpgradeDB/6", std::nullopt);
+    content.patch("data/kitchen_upgrades.json", "/KitchenUpgradeDB/2/levelDB/1/KitchenDishUpgradeDB/6",
+                  std::nullopt);
     content.patch("settings.json", "/links/PRIVACY_LINK", 7);
     const ContentLoadResult result = content.load();
     EXPECT_EQ(result.problems.errorCount(), 4) << errorsOf(result.problems);
@@ -219,7 +232,8 @@ TEST(DataLoader, MissingDishCatalogueIsAWarningOnly) {
     content.removeFile("data/dishes/restaurant1.json");
     const ContentLoadResult result = content.load();
     EXPECT_TRUE(result.ok()) << errorsOf(result.problems);
-    EXPECT_NE(result.problems.report().find("data/dishes/restaurant1.json: /: warning: no dish catalogue for shop 1"),
+    EXPECT_NE(result.problems.report().find(
+                  "data/dishes/restaurant1.json: /: warning: no dish catalogue for shop 1"),
               std::string::npos);
 }
 

@@ -20,7 +20,8 @@ TEST(GameConstant, KitchenUpgradeTotalsAreTwoStepsPerItemOfTheShop) {
     constexpr std::array<int, 4> items{5, 6, 7, 5};
     for (int r = 0; r < GameConstant::RestaurantsNumber; ++r) {
         EXPECT_EQ(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES[r], 2 * items[r]) << "shop " << r + 1;
-        EXPECT_EQ(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES[r], 4 * GameConstant::maxInteriorUpgradeLevelPerItem);
+        EXPECT_EQ(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES[r],
+                  4 * GameConstant::maxInteriorUpgradeLevelPerItem);
     }
 }
 

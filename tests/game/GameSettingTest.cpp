@@ -28,7 +28,7 @@ LevelDB level(int number, int stars, int time) {
 }
 
 class GameSettingLevelLoad : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         eng::log::clearHistory();

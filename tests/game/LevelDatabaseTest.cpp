@@ -13,13 +13,16 @@
 namespace {
 
 class LevelDatabase : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
-        result_ = std::make_unique<ContentLoadResult>(ContentLoader::loadAll(DataContentFixture::realContent()));
+        result_ =
+            std::make_unique<ContentLoadResult>(ContentLoader::loadAll(DataContentFixture::realContent()));
         ASSERT_TRUE(result_->ok()) << errorsOf(result_->problems);
     }
     static void TearDownTestSuite() { result_.reset(); }
-    static const std::vector<LevelDB>& shop(int r) { return result_->content->levels.restaurantDB[r - 1].levelDB; }
+    static const std::vector<LevelDB>& shop(int r) {
+        return result_->content->levels.restaurantDB[r - 1].levelDB;
+    }
     static inline std::unique_ptr<ContentLoadResult> result_;
 };
 
@@ -45,7 +48,8 @@ TEST_F(LevelDatabase, OrdersGetRicherAlongAShopAndNeverPoorer) {
 TEST_F(LevelDatabase, ToppingsAreNotAskedForBeforeTheyAreInPlay) {
     // Shop 1's second composition level needs a topping: ketchup and mustard come at level 3, tomato
     // and lettuce at level 4; until then orders are plain.
-    const int firstTopping = std::min(GameConstant::mustardAndKetchupUnlockLevel, GameConstant::tomatoUnlockLevel);
+    const int firstTopping =
+        std::min(GameConstant::mustardAndKetchupUnlockLevel, GameConstant::tomatoUnlockLevel);
     for (int l = 1; l < firstTopping; ++l) EXPECT_EQ(shop(1)[l - 1].maxFoodId, 1) << "level " << l;
 }
 
@@ -79,7 +83,8 @@ TEST_F(LevelDatabase, ThreeStarsFitWhatTheCustomersCanPay) {
     for (int r = 1; r <= 4; ++r) {
         for (const LevelDB& l : shop(r)) {
             const int dearest = l.maxDishesPerCustomer * (5 + 3 * (l.maxFoodId - 1) + 2 * (r - 1)) + 1;
-            const int customers = l.levelTime > 0 ? l.levelTime / GameConstant::customerInvokeTime + 1 : l.customerNbr;
+            const int customers =
+                l.levelTime > 0 ? l.levelTime / GameConstant::customerInvokeTime + 1 : l.customerNbr;
             EXPECT_LE(l.star3, customers * dearest) << "shop " << r << " level " << l.LevelNumber;
         }
     }
