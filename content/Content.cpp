@@ -3,6 +3,7 @@
 #include "content/scenes/ArtBoard.h"
 #include "content/scenes/RestaurantScenes.h"
 #include "content/templates/CustomerTemplates.h"
+#include "content/sound/SoundTable.h"
 #include "content/templates/LevelTemplates.h"
 #include "engine/core/Engine.h"
 
@@ -11,6 +12,7 @@ void registerContent(eng::Engine& engine) {
     registerRestaurantScenes(engine);
     registerCustomerTemplates(engine.templates());
     registerLevelTemplates(engine.templates());
+    registerSounds(engine);
 }
 
 const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }
