@@ -120,8 +120,9 @@ TEST_F(LifecycleTest, DestroyDuringUpdateSkipsTheVictimsLaterUpdate) {
     engine.create("Killer")->addComponent<Killer>();
     auto* victim = engine.create("Victim")->addComponent<Recorder>(journal, "v");
     engine.activeScene().root(0)->getComponent<Killer>()->victim = &victim->object();
+    Ref<Recorder> victimRef(victim);
     driver.step();  // start runs for both, then the killer's update destroys the victim first
-    EXPECT_EQ(victim->alive(), false);
+    EXPECT_FALSE(victimRef);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "v:update"), 0);
 }
 

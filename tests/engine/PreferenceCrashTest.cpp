@@ -3,6 +3,7 @@
 // healthy store holding every value whose set had returned.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -34,23 +35,37 @@ struct ChildRun {
 void readLines(int fd, std::string& pending, ChildRun& run) {
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
-        pending.append(buffer, static_cast<size_t>(n));
-        size_t end;
-        while ((end = pending.find('\n')) != std::string::npos) {
-            std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (line == "open") {
-                run.opened = true;
-            } else {
-                run.lastConfirmed = std::stoi(line);
-            }
-        }
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) pending.append(buffer, static_cast<size_t>(n));
+    size_t end;
+    // Whole lines only: a line cut off by the kill was never confirmed.
+    while ((end = pending.find('\n')) != std::string::npos) {
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        if (line == "open")
+            run.opened = true;
+        else
+            run.lastConfirmed = std::stoi(line);
     }
 }
 
+// Waits (up to a few seconds) until the child says its store is open, keeping what it read.
+void waitUntilOpen(int fd, std::string& pending) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    char buffer[256];
+    while (pending.find("open\n") == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return;
+        pending.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+// Kills the child `lifetime` after it starts, or, with afterOpen, that long after its store is open:
+// the first kind lands in the opening itself, the second in the middle of the writes however slowly
+// the program starts (a sanitizer build, a busy machine).
 ChildRun runAndKill(const std::string& program, const std::string& path, int runNumber,
-                    std::chrono::microseconds lifetime) {
+                    std::chrono::microseconds lifetime, bool afterOpen) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     pid_t pid = fork();
@@ -63,12 +78,13 @@ ChildRun runAndKill(const std::string& program, const std::string& path, int run
         _exit(127);
     }
     close(fds[1]);
+    std::string pending;
+    if (afterOpen) waitUntilOpen(fds[0], pending);
     std::this_thread::sleep_for(lifetime);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ChildRun result;
-    std::string pending;
     readLines(fds[0], pending, result);
     close(fds[0]);
     return result;
@@ -99,7 +115,8 @@ TEST(PreferenceCrash, EveryReturnedSetSurvivesAKill) {
 
     int confirmedTotal = 0;
     for (int run = 0; run < 250; ++run) {
-        ChildRun child = runAndKill(program, path, run, std::chrono::microseconds(lifetimeUs(random)));
+        ChildRun child =
+            runAndKill(program, path, run, std::chrono::microseconds(lifetimeUs(random)), run % 2 == 1);
         if (!child.opened) continue;  // killed before or while opening: nothing was promised
         ASSERT_EQ(quickCheck(path), "ok") << "run " << run;
         auto store = eng::SqlitePreferenceStore::open(path);

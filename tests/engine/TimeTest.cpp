@@ -168,7 +168,7 @@ TEST_F(TimeTest, RoutinesStopWhenStoppedDeactivatedOrDestroyed) {
     EXPECT_EQ(b->log.size(), 1u);
     EXPECT_FALSE(a->isRoutineRunning(ia));
     EXPECT_FALSE(b->isRoutineRunning(ib));
-    EXPECT_FALSE(c->isRoutineRunning(ic));
+    EXPECT_FALSE(engine.routines().isRunning(ic));  // c itself is gone by now
 }
 
 TEST(RandomTest, RangesExcludeTheUpperBoundAndAreSeeded) {
