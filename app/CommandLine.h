@@ -3,7 +3,7 @@
 //
 //   glimmora [--prefs PATH] [--content DIR] [--scene NAME]
 //   glimmora --check-content [--content DIR]
-//   glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--after SECONDS] [--prefs PATH]
+//   glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS] [--prefs PATH]
 
 #include <charconv>
 #include <string>
@@ -21,6 +21,7 @@ struct CommandLine {
     int width = 1280;  // screenshot size in pixels
     int height = 720;
     double afterSeconds = 0;  // game time played before the screenshot is taken
+    std::vector<std::string> taps;  // objects tapped, in order, a frame apart, before that time runs
     std::string error;        // set when the arguments make no sense; the rest is then unreliable
 
     bool ok() const { return error.empty(); }
@@ -29,7 +30,8 @@ struct CommandLine {
 inline constexpr const char* kUsage =
     "usage: glimmora [--prefs PATH] [--content DIR] [--scene NAME]\n"
     "       glimmora --check-content [--content DIR]\n"
-    "       glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--after SECONDS] [--prefs PATH]\n";
+    "       glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS]\n"
+    "                [--prefs PATH]\n";
 
 namespace commandline_detail {
 
@@ -94,6 +96,11 @@ inline CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (cl.ok() && !parseSize(text, cl.width, cl.height))
                 fail("--size wants WIDTHxHEIGHT, e.g. 1280x720");
             sizeGiven = true;
+        } else if (arg == "--tap") {
+            std::string path;
+            value(path);
+            if (cl.ok()) cl.taps.push_back(path);
+            afterGiven = true;
         } else if (arg == "--after") {
             std::string text;
             value(text);
@@ -109,7 +116,7 @@ inline CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (check && (!cl.scene.empty() || !cl.prefsPath.empty()))
         fail("--check-content takes only --content");
     else if (!screenshot && (sizeGiven || afterGiven))
-        fail("--size and --after belong to --screenshot");
+        fail("--size, --tap and --after belong to --screenshot");
     if (screenshot)
         cl.mode = RunMode::Screenshot;
     else if (check)

@@ -121,6 +121,10 @@ int runScreenshot(const CommandLine& cl) {
     engine.screen() = {cl.width, cl.height, 1.0f};
     if (!prepareGame(engine, cl)) return kExitFailed;
     // At least one frame, in which the camera is fitted and the scene's behaviours start.
+    for (const std::string& path : cl.taps) {
+        driver.step();
+        if (!driver.tap(path)) std::fprintf(stderr, "glimmora: nothing to tap at %s\n", path.c_str());
+    }
     if (cl.afterSeconds > 0)
         driver.runFor(cl.afterSeconds);
     else

@@ -25,17 +25,22 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
     ui::panel(bg, "Wall", {0, 2.4f}, {kViewW + 0.4f, 5.4f}, theme.wall, 0);
     ui::panel(bg, "Trim", {0, -0.05f}, {kViewW + 0.4f, 0.25f}, theme.wallTrim, 0);
     ui::panel(bg, "Floor", {0, -2.6f}, {kViewW + 0.4f, 5.0f}, theme.floor, 0);
-    // Shelves with the shop's goods between the windows.
-    for (int i = 0; i < 5; ++i) {
-        float x = -6.4f + 3.2f * static_cast<float>(i);
-        ui::panel(bg, "Shelf" + std::to_string(i), {x, 3.05f}, {1.9f, 0.12f}, theme.wallTrim, 0.06f);
-        ui::picture(bg, "Goods" + std::to_string(i), "emoji:" + theme.decor[i % theme.decor.size()],
-                    {x, 3.45f}, {0.7f, 0.7f});
-    }
+    // The shop's awning under the top bar carries its name; the customers' bubbles stay below it.
+    eng::Image* awning = ui::panel(bg, "Awning", {0, 3.72f}, {kViewW + 0.4f, 0.42f}, theme.accent, 0);
+    awning->shape.gloss = 0.3f;
+    for (int i = 0; i < 24; ++i)
+        ui::panel(&awning->object(), "Stripe" + std::to_string(i), {-8.9f + 0.78f * static_cast<float>(i), -0.02f},
+                  {0.36f, 0.42f}, eng::Color::rgba(255, 255, 255, 70), 0);
+    eng::Text* sign = ui::label(&awning->object(), "ShopTitle", theme.title, {0, 0}, {6, 0.34f}, 0.3f, pal::white);
+    sign->outline = true;
     eng::Image* door = ui::panel(bg, "Door", {-7.9f, 1.4f}, {1.4f, 2.9f}, theme.wallTrim, 0.25f);
     ui::panel(&door->object(), "Glass", {0, 0.45f}, {0.9f, 1.2f}, pal::cream, 0.2f);
-    eng::Text* sign = ui::label(bg, "ShopTitle", theme.title, {0, 2.4f}, {6, 0.45f}, 0.36f, theme.accent);
-    sign->shadow = true;
+    // A shop window on the far side shows the goods.
+    eng::Image* window = ui::panel(bg, "ShopWindow", {7.85f, 1.55f}, {1.5f, 2.5f}, pal::cream, 0.2f);
+    window->shape.outline = 0.08f;
+    for (int i = 0; i < 3; ++i)
+        ui::picture(&window->object(), "Goods" + std::to_string(i), "emoji:" + theme.decor[i % theme.decor.size()],
+                    {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
 }
 
 void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
@@ -88,24 +93,28 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     ui::picture(xp, "XpImg", "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
     bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
 
-    SceneObject* types = ui::node(top, "LevelTypeContainer", {5.45f, 0});
+    SceneObject* types = ui::node(top, "LevelTypeContainer", {5.6f, 0});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.72f, 0.72f})->object().setActive(false);
     bar->LevelTypeContainer = types;
     return bar;
 }
 
+// The combo display sits in the top bar between the level-type icon and the pause button.
 void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
-    SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {-7.6f, 3.0f});
-    eng::Image* ring = ui::picture(combo, "timerFull", "shape:ring", {0, 0}, {1.05f, 1.05f});
+    SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
+    eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
+    track->color = eng::Color::rgba(255, 255, 255, 50);
+    eng::Image* ring = ui::picture(combo, "timerFull", "shape:ring", {0, 0}, {0.8f, 0.8f});
     ring->color = pal::rose;
     ring->fillMethod = eng::FillMethod::Radial;
     ring->setFillAmount(0);
-    ui::label(combo, "ComboCount", "0", {0, 0}, {0.9f, 0.4f}, 0.34f, pal::ink);
-    ui::bar(combo, "ComboLoadingBar", {0, -0.75f}, {1.2f, 0.18f}, pal::gold, 0);
+    ui::label(combo, "ComboCount", "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
+    eng::Image* load = ui::bar(combo, "ComboLoadingBar", {0.62f, 0}, {0.16f, 0.72f}, pal::gold, 0);
+    load->fillMethod = eng::FillMethod::Vertical;
     auto* stars = ui::node(combo, "StarParticles")->addComponent<eng::ParticleBurst>();
     stars->kind = eng::ParticleKind::Stars;
-    eng::Text* gold = ui::label(combo, "ComboGold", "+6", {1.1f, 0.3f}, {1, 0.4f}, 0.36f, pal::gold);
+    eng::Text* gold = ui::label(combo, "ComboGold", "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
     gold->outline = true;
     gold->object().setActive(false);
     manager->ComboTimerContainer = combo;

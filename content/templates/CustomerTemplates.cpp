@@ -50,7 +50,7 @@ void buildCustomer(SceneObject& root, const std::string& face) {
 
     auto* pc = root.addComponent<PlayerController>();
     pc->animations = animator;
-    pc->_OrderBanner = bubble(&root, "OrderBanner", {0.1f, 2.05f}, {2.7f, 1.15f}, 3);
+    pc->_OrderBanner = bubble(&root, "OrderBanner", {0.1f, 1.9f}, {2.7f, 1.1f}, 3);
     pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.65f, 1.1f}, {1.05f, 1.05f}, 1);
 
     eng::Image* reaction = ui::panel(&root, "Expressions", {-1.05f, 1.2f}, {1.2f, 0.9f}, pal::cream, 0.35f);

@@ -52,7 +52,8 @@ TEST(CommandLine, WindowOptions) {
 
 TEST(CommandLine, Screenshot) {
     CommandLine cl = parseCommandLine(Args{"--screenshot", "out.png", "--scene", "Map", "--size", "1920x1080",
-                                           "--after", "2.5", "--prefs", "p"});
+                                           "--tap", "Canvas/Play", "--tap", "Canvas/Next", "--after", "2.5",
+                                           "--prefs", "p"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     EXPECT_EQ(cl.mode, RunMode::Screenshot);
     EXPECT_EQ(cl.screenshotPath, "out.png");
@@ -60,6 +61,7 @@ TEST(CommandLine, Screenshot) {
     EXPECT_EQ(cl.width, 1920);
     EXPECT_EQ(cl.height, 1080);
     EXPECT_DOUBLE_EQ(cl.afterSeconds, 2.5);
+    EXPECT_EQ(cl.taps, (std::vector<std::string>{"Canvas/Play", "Canvas/Next"}));
     EXPECT_EQ(cl.prefsPath, "p");
 }
 
@@ -125,6 +127,8 @@ const BadCase kBadCases[] = {
     {{"--screenshot", "a.png", "--after", "-1"}, "--after"},
     {{"--size", "800x600"}, "belong to --screenshot"},
     {{"--after", "3"}, "belong to --screenshot"},
+    {{"--tap", "Canvas/Play"}, "belong to --screenshot"},
+    {{"--screenshot", "a.png", "--tap"}, "--tap needs a value"},
     {{"--check-content", "--screenshot", "a.png"}, "do not go together"},
     {{"--check-content", "--scene", "Map"}, "only --content"},
 };
