@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/GamePalette.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,18 +15,7 @@
 namespace ui {
 
 // The game's palette, shared by every screen.
-namespace palette {
-inline const eng::Color cream = eng::Color::rgba(255, 247, 236);
-inline const eng::Color ink = eng::Color::rgba(74, 44, 82);
-inline const eng::Color rose = eng::Color::rgba(240, 98, 146);
-inline const eng::Color lilac = eng::Color::rgba(171, 134, 219);
-inline const eng::Color gold = eng::Color::rgba(255, 196, 58);
-inline const eng::Color teal = eng::Color::rgba(54, 196, 182);
-inline const eng::Color mint = eng::Color::rgba(120, 214, 140);
-inline const eng::Color coral = eng::Color::rgba(255, 122, 96);
-inline const eng::Color shade = eng::Color::rgba(30, 12, 40, 150);
-inline const eng::Color white = eng::Color::white();
-}  // namespace palette
+namespace palette = GamePalette;
 
 // A plain named object at a local position, with a size for taps and layout.
 eng::SceneObject* node(eng::SceneObject* parent, const std::string& name, eng::Vec2 at = {}, eng::Vec2 size = {});

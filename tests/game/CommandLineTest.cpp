@@ -11,23 +11,9 @@
 
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
+#include "support/CaseName.h"
 
 namespace {
-
-// "2:1 bars, centre" -> "21BarsCentre": a readable test name from a case's description.
-std::string caseName(std::string_view what) {
-    std::string out;
-    bool upper = true;
-    for (char c : what) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            upper = true;
-            continue;
-        }
-        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        upper = false;
-    }
-    return out;
-}
 
 using Args = std::vector<std::string>;
 
