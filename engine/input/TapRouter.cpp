@@ -1,5 +1,6 @@
 #include "engine/input/TapRouter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -36,14 +37,48 @@ bool visibleAt(const SceneObject& o, Vec2 point) {
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// Whether the point lies within the object's rect grown to the minimum touch size around its centre.
+bool withinTouchReach(const SceneObject& o, Vec2 point) {
+    Vec3 local = o.worldToLocal({point.x, point.y, 0});
+    Vec3 scale = o.lossyScale();
+    Vec2 size = o.size();
+    if (size.x <= 0 || size.y <= 0) return false;
+    float halfW = std::max(size.x, TapRouter::kMinTouchSize / std::max(std::abs(scale.x), 1e-6f)) / 2;
+    float halfH = std::max(size.y, TapRouter::kMinTouchSize / std::max(std::abs(scale.y), 1e-6f)) / 2;
+    return std::abs(local.x) <= halfW && std::abs(local.y) <= halfH;
+}
+
+bool handledHereOrAbove(const SceneObject* o) {
+    for (; o; o = o->parent())
+        if (handlesTaps(*o)) return true;
+    return false;
+}
+
 }  // namespace
 
 SceneObject* TapRouter::hitTest(Vec2 point) const {
-    // The last hit in drawing order is the one on top.
+    // The last hit in drawing order is the one on top. A tap just beside a small control still reaches
+    // it: controls drawn above the top hit that the tap lands within touch reach of are candidates,
+    // and the nearest wins, unless the top hit takes the tap itself.
     SceneObject* top = nullptr;
+    SceneObject* nearest = nullptr;
+    float nearestDistance = 0;
     engine_.forEachObject([&](SceneObject& o) {
-        if (takesTaps(o) && o.containsWorldPoint(point) && visibleAt(o, point)) top = &o;
+        if (!takesTaps(o) || !visibleAt(o, point)) return;
+        if (o.containsWorldPoint(point)) {
+            top = &o;
+            nearest = nullptr;  // only controls above the top hit may claim a near miss
+            return;
+        }
+        if (!handlesTaps(o) || !withinTouchReach(o, point)) return;
+        Vec3 c = o.position();
+        float d = length(Vec2{c.x - point.x, c.y - point.y});
+        if (!nearest || d < nearestDistance) {
+            nearest = &o;
+            nearestDistance = d;
+        }
     });
+    if (nearest && !handledHereOrAbove(top)) return nearest;
     return top;
 }
 

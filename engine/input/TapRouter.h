@@ -42,6 +42,10 @@ public:
 
 class TapRouter {
 public:
+    // The smallest touch target in scene units: 48 dp on a 6-inch 20:9 phone, whose 10-unit-high view
+    // is about 2.46 inches tall (48 dp = 0.3 inch = 1.22 units).
+    static constexpr float kMinTouchSize = 1.2f;
+
     explicit TapRouter(Engine& engine) : engine_(engine) {}
 
     static constexpr float kDragThreshold = 0.15f;  // scene units

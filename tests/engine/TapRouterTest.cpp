@@ -83,4 +83,28 @@ TEST_F(TapRouterTest, ListenersRunInOrderAndMayDestroyTheirButton) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+TEST_F(TapRouterTest, ANearMissBesideASmallControlStillReachesIt) {
+    int small = 0, wide = 0;
+    SceneObject* canvas = engine.create("Canvas");
+    eng::Button* tiny = button(canvas, "Tiny", small);
+    tiny->object().setSize(0.4f, 0.4f);
+    tiny->object().setLocalPosition(3, 0);
+    driver.tapAt({3.45f, 0.1f});  // outside its 0.4 rect, within the minimum touch size
+    EXPECT_EQ(small, 1);
+    driver.tapAt({3.8f, 0});  // beyond reach
+    EXPECT_EQ(small, 1);
+    // A control hit squarely keeps its tap, even with a small one close by.
+    eng::Button* other = button(canvas, "Other", wide);
+    other->object().setLocalPosition(4.4f, 0);
+    driver.tapAt({3.5f, 0});
+    EXPECT_EQ(wide, 1);
+    EXPECT_EQ(small, 1);
+    // A backdrop drawn above the small control blocks its near misses.
+    SceneObject* popup = engine.create("Popup", canvas);
+    popup->setSize(17.8f, 10);
+    popup->addComponent<eng::Image>();
+    driver.tapAt({3.45f, 0.1f});
+    EXPECT_EQ(small, 1);
+}
+
 }  // namespace
