@@ -82,7 +82,7 @@ void loadingScreen(SceneObject& root) {
     SceneObject* slider = ui::node(&root, "Slider", {0, -2.0f}, {7, 0.4f});
     auto* s = slider->addComponent<eng::Slider>();
     s->interactable = false;
-    ui::bar(slider, "Fill", {0, 0}, {7, 0.36f}, pal::rose, 0);
+    s->fillRect = ui::bar(slider, "Fill", {0, 0}, {7, 0.36f}, pal::rose, 0);
 }
 
 }  // namespace

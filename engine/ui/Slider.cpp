@@ -9,11 +9,15 @@ void Slider::setValue(float v) {
     v = clamp(v);
     if (v == value_) return;
     value_ = v;
+    showValue();
     auto listeners = listeners_;
     for (auto& l : listeners) l(value_);
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = clamp(v); }
+void Slider::setValueWithoutNotify(float v) {
+    value_ = clamp(v);
+    showValue();
+}
 
 void Slider::onTap(const TapEvent& e) {
     if (!interactable) return;

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
 class Slider : public Behaviour {
 public:
+    // The picture that shows the value: its fill amount follows the value (a bar's fill).
+    Ref<Image> fillRect;
     float minValue = 0;
     float maxValue = 1;
     bool interactable = true;
@@ -27,6 +31,9 @@ public:
     void onTap(const TapEvent& e) override;
 
 private:
+    void showValue() {
+        if (fillRect) fillRect->setFillAmount(normalizedValue());
+    }
     float clamp(float v) const { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
     float value_ = 0;
     std::vector<std::function<void(float)>> listeners_;

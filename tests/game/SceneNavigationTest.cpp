@@ -105,6 +105,7 @@ TEST_F(SceneNavigationTest, LoadingScreenHoldsThreeSecondsAtThirtyAndOneSecondAt
     ASSERT_NE(loading, nullptr);
     auto* slider = loading->find("Slider")->getComponent<eng::Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(slider->fillRect->fillAmount(), 0.3f);  // the bar shows it
     std::string text = loading->find("LoadingText")->getComponent<eng::Text>()->text;
     bool known = false;
     for (auto t : GameConstant::LoadingDescriptions) known |= (t == text);
