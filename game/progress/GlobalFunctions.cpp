@@ -27,11 +27,6 @@ namespace {
 
 using Keys = PreferenceKeys;
 
-// Experience curve and level-up reward.
-constexpr double kXpLevelFactor = 40.0;
-constexpr double kXpGrowthModifier = 1.3;
-constexpr int kXpCoinsLevelBonus = 200;
-constexpr int kXpGemsLevelBonus = 2;
 
 const VideoAllowance kRewardedVideo{"RewardedVideo", "RewardedVideoTime", 2};
 const VideoAllowance kDoubleCoinsVideo{"DoubleCoinsVideo", "DoubleCoinsVideoTime", 2};
@@ -115,7 +110,7 @@ std::string GlobalFunctions::FormatAmount(int itemAmount) {
 int GlobalFunctions::GetGameXP() { return store().getInt(Keys::CurrentPlayerXp); }
 
 int GlobalFunctions::XpThreshold(int level) {
-    const double threshold = (kXpLevelFactor * level) * (kXpGrowthModifier * level);
+    const double threshold = (double{GameConstant::maxXPLevel} * level) * (GameConstant::XPGrowthModifier * level);
     return static_cast<int>(std::min<double>(threshold, std::numeric_limits<int32_t>::max()));
 }
 
@@ -151,8 +146,8 @@ void GlobalFunctions::showLevelUp() {
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
     // cleared after them, so only this level's reward is paid.
-    AddCoins(level * kXpCoinsLevelBonus);
-    AddGems(level * kXpGemsLevelBonus);
+    AddCoins(level * GameConstant::XPCoinsLevelBonus);
+    AddGems(level * GameConstant::XPGemsLevelBonus);
     playEffect("Sound_CollectGem");
     store().setInt(Keys::ShowLevelUp, 0);
 }
