@@ -27,7 +27,6 @@ namespace {
 
 using Keys = PreferenceKeys;
 
-
 const VideoAllowance kRewardedVideo{"RewardedVideo", "RewardedVideoTime", 2};
 const VideoAllowance kDoubleCoinsVideo{"DoubleCoinsVideo", "DoubleCoinsVideoTime", 2};
 const VideoAllowance kCustomerBuyTimeVideo{"CustomerBuyTimeVideo", "CustomerBuyTimeVideoTime", 1};
