@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/ArtBoard.h"
+#include "content/scenes/MapScene.h"
 #include "content/scenes/RestaurantScenes.h"
 #include "content/templates/CustomerTemplates.h"
 #include "content/sound/SoundTable.h"
@@ -13,6 +14,7 @@ void registerContent(eng::Engine& engine) {
     registerCustomerTemplates(engine.templates());
     registerLevelTemplates(engine.templates());
     registerSounds(engine);
+    registerMapScene(engine);
 }
 
 const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }

@@ -2,13 +2,41 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 void show(const eng::Ref<eng::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 }  // namespace
+
+void TopMenuMap::start() {
+    instance = this;
+    eng::Engine& engine = eng::Engine::current();
+    sceneName = engine.scenes().activeSceneName();
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    // The kitchen screen comes even during the tutorial, which guides the player through it.
+    if (store.getInt("showKitchenUpgrade") == 1) openPopup(KitchenUpgradesPopup);
+    if (store.getInt("showPrePlay") == 1 && !TutorialController::isTutorial && sceneName == "Map")
+        openPopup(PrePlayPopupPath);
+    if (store.hasKey("NewRestaurantUnlockedPopup")) openPopup(NewRestaurantPopup);
+    updateCoinsGemsXp();
+}
+
+void TopMenuMap::openPopup(const char* path) {
+    eng::Engine& engine = eng::Engine::current();
+    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    if (!canvas) {
+        eng::log::warning(std::string("map: no object tagged Canvas for ") + path);
+        return;
+    }
+    if (eng::SceneObject* popup = engine.templates().instantiate(path, canvas, eng::Layout::Reset))
+        popup->setActive(true);
+}
 
 void TopMenuMap::updateCoinsGemsXp() {
     if (countInit == 0) {

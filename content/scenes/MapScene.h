@@ -1,0 +1,11 @@
+#pragma once
+// The map between levels, "Map": a little shopping street with the four shops, the top bar with
+// coins, gems, experience and level, and the popups of the road back (pre-play, level list, shop
+// unlocking, level-up). Also registers the map's popup templates and the interior room's stand-in,
+// "InteriorUpgrade".
+
+namespace eng {
+class Engine;
+}
+
+void registerMapScene(eng::Engine& engine);

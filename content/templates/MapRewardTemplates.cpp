@@ -1,0 +1,69 @@
+#include "content/templates/MapRewardTemplates.h"
+
+#include "content/ui/PopupCard.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/ParticleBurst.h"
+#include "game/level/StarEffect.h"
+#include "game/meta/KitchenUpgradesStandIn.h"
+#include "game/meta/LevelUpPopup.h"
+#include "game/meta/TopMenuMap.h"
+
+namespace {
+
+using eng::SceneObject;
+namespace pal = ui::palette;
+
+void gemSpark(SceneObject& root) {
+    SceneObject* child = ui::node(&root, "Spark");
+    ui::picture(child, "Picture", "emoji:💎", {0, 0}, {0.6f, 0.6f});
+    child->addComponent<StarEffect>()->time = 0.8f;
+}
+
+void rewardRow(SceneObject* card, const char* name, const char* valueName, const char* sprite, float x) {
+    SceneObject* row = ui::node(card, name, {x, -0.55f});
+    ui::panel(row, "Pill", {0, 0}, {2.7f, 0.9f}, eng::Color::rgba(255, 236, 244), 0.45f);
+    ui::picture(row, "Icon", sprite, {-0.75f, 0}, {0.7f, 0.7f});
+    ui::label(row, valueName, "0", {0.4f, 0}, {1.5f, 0.5f}, 0.46f, pal::ink);
+}
+
+void levelUpPopup(SceneObject& root) {
+    auto* popup = root.addComponent<LevelUpPopup>();
+    SceneObject* card = ui::popupCard(root, {8.0f, 6.2f}, pal::gold);
+    ui::label(card, "Title", "LEVEL UP!", {0, 2.45f}, {6, 0.7f}, 0.64f, pal::rose)->shadow = true;
+    SceneObject* level = ui::node(card, "Level", {0, 1.0f});
+    eng::Image* badge = ui::picture(level, "Badge", "", {0, 0}, {1.7f, 1.7f});
+    badge->shape = {.kind = eng::ShapeKind::Star, .outline = 0.06f, .gloss = 0.6f};
+    badge->color = pal::gold;
+    ui::label(level, "LevelNbr", "1", {0, -0.08f}, {1.0f, 0.55f}, 0.5f, pal::white)->outline = true;
+    auto* burst = ui::node(level, "Burst")->addComponent<eng::ParticleBurst>();
+    burst->kind = eng::ParticleKind::Stars;
+    burst->color = pal::gold;
+    burst->count = 14;
+    burst->spread = 1.6f;
+    burst->playOnEnable = true;
+    rewardRow(card, "Coins", "CoinsValue", "Images/coin", -1.55f);
+    rewardRow(card, "Gems", "GemsValue", "Images/gem", 1.55f);
+    ui::button(card, "btnCollect", "COLLECT", {0, -2.1f}, {3.2f, 0.9f}, pal::rose, [popup] { popup->Collect(); });
+}
+
+void workshopStandIn(SceneObject& root) {
+    auto* screen = root.addComponent<KitchenUpgradesStandIn>();
+    SceneObject* card = ui::popupCard(root, {9.0f, 5.6f}, eng::Color::rgba(255, 150, 90));
+    ui::label(card, "Title", "WORKSHOP", {0, 2.0f}, {6, 0.6f}, 0.56f, pal::coral)->shadow = true;
+    ui::picture(card, "Icon", "Images/kitchen", {0, 0.6f}, {1.3f, 1.3f});
+    ui::label(card, "Note", "New tools for your shop are on their way!", {0, -0.6f}, {8, 0.36f}, 0.32f, pal::ink,
+              false);
+    ui::button(card, "btnContinue", "CONTINUE", {0, -1.8f}, {3.2f, 0.9f}, pal::rose,
+               [screen] { screen->closeKitchenUpgrades(); });
+    ui::closeButton(card, {4.15f, 2.45f}, [screen] { screen->closeKitchenUpgrades(); });
+}
+
+}  // namespace
+
+void registerMapRewardTemplates(eng::Templates& templates) {
+    templates.add(LevelUpPopup::TemplatePath, levelUpPopup);
+    templates.add(LevelUpPopup::GemsEffectPath, gemSpark);
+    // Only until the real workshop screen is registered.
+    if (!templates.has(TopMenuMap::KitchenUpgradesPopup)) templates.add(TopMenuMap::KitchenUpgradesPopup, workshopStandIn);
+}

@@ -1,0 +1,52 @@
+#include "game/flow/LevelSelect.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/audio/SoundManager.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/IntArrayPrefs.h"
+#include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
+
+namespace {
+void setShown(eng::SceneObject* parent, const char* path, bool shown) {
+    if (eng::SceneObject* o = parent->find(path)) o->setActive(shown);
+}
+}  // namespace
+
+void LevelSelect::start() {
+    restaurant_ = LevelsSet::getCurrentRestaurant();
+    level_ = LevelsSet::numberInName(object().name());
+    currentLevel = PreferenceKeys::levelRecord(restaurant_, level_);
+    previousLevel = PreferenceKeys::levelRecord(restaurant_, level_ - 1);
+    showLevelStats();
+}
+
+void LevelSelect::showLevelStats() {
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    if (store.hasKey(currentLevel)) {
+        const std::vector<int32_t> record = IntArrayPrefs::getIntArray(currentLevel);
+        const int stars = record.size() > 1 ? record[1] : 0;
+        for (int i = 1; i <= stars && i <= 3; ++i)
+            setShown(&object(), ("stars/star" + std::to_string(i)).c_str(), true);
+        return;
+    }
+    if (currentLevel != PreferenceKeys::levelRecord(restaurant_, 1) && !store.hasKey(previousLevel)) {
+        setShown(&object(), "levelLocker", true);
+        setShown(&object(), "leveltext", false);
+    }
+}
+
+bool LevelSelect::locked() const {
+    const eng::SceneObject* locker = object().find("levelLocker");
+    return locker && locker->activeSelf();
+}
+
+void LevelSelect::startLevel() {
+    // A second tap while the shop is loading must not start a second load.
+    if (locked() || loading_) return;
+    loading_ = true;
+    SoundManager::instance()->SoundButtonClick();
+    LevelsSet::SetCurrentRestaurantLevel(level_);
+    startRoutine(GlobalFunctions::LoadNewScene("Restaurant" + std::to_string(restaurant_)));
+}

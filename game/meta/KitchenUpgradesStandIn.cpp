@@ -1,0 +1,16 @@
+#include "game/meta/KitchenUpgradesStandIn.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/audio/SoundManager.h"
+
+void KitchenUpgradesStandIn::start() { eng::PreferenceStore::instance().setInt("showKitchenUpgrade", 0); }
+
+void KitchenUpgradesStandIn::closeKitchenUpgrades() {
+    SoundManager::instance()->SoundButtonClick();
+    eng::Engine& engine = eng::Engine::current();
+    if (eng::SceneObject* canvas = engine.findWithTag("Canvas"))
+        if (eng::SceneObject* popup = engine.templates().instantiate(PrePlayPath, canvas, eng::Layout::Reset))
+            popup->setActive(true);
+    eng::destroy(&object());
+}

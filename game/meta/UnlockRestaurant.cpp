@@ -1,0 +1,45 @@
+#include "game/meta/UnlockRestaurant.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/audio/SoundManager.h"
+#include "game/data/GameConstant.h"
+#include "game/flow/PrePlayPopup.h"
+#include "game/meta/MapShopSign.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/LevelsSet.h"
+
+bool UnlockRestaurant::offersAShop() const {
+    return currentRestaurant >= 2 && currentRestaurant <= GameConstant::RestaurantsNumber;
+}
+
+void UnlockRestaurant::start() {
+    currentRestaurant = LevelsSet::getCurrentRestaurant();
+    if (!offersAShop()) {
+        eng::log::warning("unlock offer opened for shop " + std::to_string(currentRestaurant) + ", which has no price");
+        return;
+    }
+    const size_t row = static_cast<size_t>(currentRestaurant - 2);
+    if (RestaurantImage && row < RestaurantImages.size()) RestaurantImage->sprite = RestaurantImages[row];
+    coinsValue = GameConstant::RestaurantUnlockPrice[row][0];
+    gemsValue = GameConstant::RestaurantUnlockPrice[row][1];
+    if (coinsCost) coinsCost->text = std::to_string(coinsValue);
+    if (gemsCost) gemsCost->text = std::to_string(gemsValue);
+}
+
+void UnlockRestaurant::unlockRestaurants() {
+    SoundManager::instance()->SoundButtonClick();
+    if (!offersAShop()) return;
+    const int gems = GlobalFunctions::GetGems();
+    const int coins = GlobalFunctions::GetCoins();
+    if (gems < gemsValue || coins < coinsValue) return;
+    GlobalFunctions::SubtractCoins(coinsValue);
+    GlobalFunctions::SubtractGems(gemsValue);
+    GlobalFunctions::UnlockRestaurant(currentRestaurant);
+    eng::PreferenceStore::instance().setInt("UnlockRestaurantFromPurchase", 1);
+    if (PrePlayPopup::instance) PrePlayPopup::instance->showButtons();
+    MapShopSign::refreshAll();
+    SoundManager::instance()->Sound_CollectGem();
+    eng::destroy(&object());
+}
