@@ -44,7 +44,12 @@ SceneObject* statRow(SceneObject* parent, const char* name, const char* caption,
     ui::picture(row, "Icon", glyph, {-2.9f, 0}, {0.42f, 0.42f});
     eng::Text* t = ui::label(row, "Caption", caption, {-1.75f, 0}, {1.7f, 0.3f}, 0.25f, pal::ink, false);
     t->align = eng::TextAlign::Left;
-    ui::bar(row, "Fill", {0.75f, 0}, {2.2f, 0.26f}, color, 0);
+    // The bar's track and its fill are both children of the row: the popup finds "Fill" there.
+    const Vec2 size{2.2f, 0.26f};
+    ui::panel(row, "FillTrack", {0.75f, 0}, size, pal::shade, size.y / 2);
+    eng::Image* fill = ui::panel(row, "Fill", {0.75f, 0}, size, color, size.y / 2);
+    fill->fillMethod = eng::FillMethod::Horizontal;
+    fill->setFillAmount(0);
     ui::label(row, "LvlNumber", "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
     return row;
 }

@@ -41,11 +41,7 @@ eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 
     eng::SceneObject* o = node(parent, name, at, size);
     auto* slider = o->addComponent<eng::Slider>();
     slider->interactable = false;
-    eng::Image* fill = bar(o, "Fill", {0, 0}, size, color, 0);
-    eng::Ref<eng::Image> shown = fill;
-    slider->addListener([shown](float v) {
-        if (shown) shown->setFillAmount(v);
-    });
+    slider->fillRect = bar(o, "Fill", {0, 0}, size, color, 0);
     return slider;
 }
 
