@@ -38,7 +38,7 @@ void levelButton(SceneObject* grid, int level) {
         ui::picture(stars, "slot" + std::to_string(i), "Images/star_off", at, {0.34f, 0.34f});
         ui::picture(stars, "star" + std::to_string(i), "Images/star_on", at, {0.36f, 0.36f})->object().setActive(false);
     }
-    eng::Image* locker = ui::panel(o, "levelLocker", {0, 0}, kCell, eng::Color::rgba(120, 110, 130, 235), 0.3f);
+    eng::Image* locker = ui::panel(o, "levelLocker", {0, 0}, kCell, eng::Color::rgba(132, 120, 144), 0.3f);
     ui::picture(&locker->object(), "Padlock", "Images/lock", {0, 0.05f}, {0.7f, 0.7f});
     locker->object().setActive(false);
 }
