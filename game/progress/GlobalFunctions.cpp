@@ -154,7 +154,7 @@ void GlobalFunctions::showLevelUp() {
 int GlobalFunctions::getUnlockedRestaurant() { return store().getInt(Keys::UnlockedRestaurant); }
 
 void GlobalFunctions::UnlockRestaurant(int number) {
-    eng::log::info(std::to_string(number));
+    eng::log::info("UnlockRestaurant " + std::to_string(number));
     if (getUnlockedRestaurant() < number) store().setInt(Keys::UnlockedRestaurant, number);
 }
 
