@@ -5,6 +5,7 @@
 #include "content/scenes/RestaurantScenes.h"
 #include "content/templates/CustomerTemplates.h"
 #include "content/sound/SoundTable.h"
+#include "content/templates/FlowTemplates.h"
 #include "content/templates/LevelTemplates.h"
 #include "engine/core/Engine.h"
 
@@ -15,6 +16,8 @@ void registerContent(eng::Engine& engine) {
     registerLevelTemplates(engine.templates());
     registerSounds(engine);
     registerMapScene(engine);
+    registerFlowTemplates(engine.templates());
+    installSponsoredCards();
 }
 
 const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }

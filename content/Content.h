@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene and template builder of the game with an engine.
+// Registers every scene and template builder of the game with an engine, and makes the game's
+// sponsored card the advertising service (a test double installed afterwards replaces it).
 
 namespace eng {
 class Engine;

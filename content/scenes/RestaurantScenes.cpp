@@ -1,6 +1,7 @@
 #include "content/scenes/RestaurantScenes.h"
 
 #include "content/scenes/ShopTheme.h"
+#include "content/templates/ResultScreens.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -120,7 +121,7 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     manager->ComboTimerContainer = combo;
 }
 
-// A hidden result or pause panel; the level flow screens fill these.
+// A hidden panel that only blocks spawning while shown; nothing opens it yet.
 SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* title, eng::Color color) {
     SceneObject* root = ui::node(canvas, name);
     ui::backdrop(root);
@@ -160,11 +161,10 @@ void buildShop(eng::Scene& scene, int shop) {
     for (eng::Ref<eng::SceneObject>& place : manager->OrderPlace)
         place->getComponent<OrderPlace>()->Coins->getComponent<CoinsEffect>()->GameTopbar = &bar->object();
 
-    manager->_gameWin = resultPanel(canvas, "GameWin", "LEVEL COMPLETE!", pal::rose);
-    manager->_gameLose = resultPanel(canvas, "GameLose", "LEVEL FAILED", pal::coral);
-    manager->_CusBuyTime = resultPanel(canvas, "CustomerBuyTime", "KEEP GOING?", pal::lilac);
+    manager->_gameWin = buildGameWinScreen(canvas);
+    manager->_gameLose = buildGameLoseScreen(canvas);
+    manager->_CusBuyTime = buildCustomerBuyTimeScreen(canvas);
     manager->_gameMission = resultPanel(canvas, "GameMission", "MISSION", pal::teal);
-    manager->popupPause = resultPanel(canvas, "PausePopup", "PAUSED", pal::lilac);
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
                           const char* glyph, const char* caption, float x) {
     eng::Image* card = ui::panel(parent, name, {x, -0.35f}, {2.1f, 2.4f}, pal::white, 0.3f);
     SceneObject* p = &card->object();
+    card->shape.outline = 0.05f;
     ui::picture(p, "Icon", glyph, {0, 0.45f}, {1.0f, 1.0f});
-    ui::label(p, "Caption", caption, {0, -0.25f}, {2.0f, 0.3f}, 0.22f, pal::ink);
+    ui::label(p, "Caption", caption, {0, -0.25f}, {2.0f, 0.3f}, 0.25f, pal::ink);
     eng::Image* lock = ui::panel(p, "Locker", {0, 0}, {2.1f, 2.4f}, pal::shade, 0.3f);
     ui::picture(&lock->object(), "Padlock", "emoji:🔒", {0, 0.2f}, {0.8f, 0.8f});
+    ui::label(&lock->object(), "Soon", "LOCKED", {0, -0.6f}, {1.8f, 0.3f}, 0.24f, pal::white)->outline = true;
     std::string k = key;
     eng::Button* buy = ui::button(p, "btn-buy", "", {0, -0.85f}, {1.7f, 0.55f}, pal::teal,
                                   [popup, k] { popup->BuyBooster(k); });
@@ -47,8 +49,13 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
     eng::Button* use = ui::button(p, "btn-use", "USE", {0, -0.85f}, {1.7f, 0.55f}, pal::rose,
                                   [popup, k] { popup->UseBooster(k); });
     use->object().setActive(false);
-    eng::Text* count = ui::label(p, "currentNumber", "X0", {0.7f, 0.95f}, {0.8f, 0.34f}, 0.28f, pal::rose);
-    count->object().setActive(false);
+    // The stock on a gold badge: the badge is drawn first, the count over it.
+    eng::Image* badge = ui::panel(p, "currentNumber", {0.68f, 0.92f}, {0.78f, 0.44f}, pal::gold, 0.22f);
+    eng::Text* count = badge->object().addComponent<eng::Text>("X0", 0.3f);
+    count->color = pal::white;
+    count->bold = true;
+    count->outline = true;
+    badge->object().setActive(false);
     lock->object().setAsLastSibling();
     return p;
 }
@@ -56,20 +63,27 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
 void missionPopup(SceneObject& root) {
     auto* popup = root.addComponent<MissionPopup>();
     ui::backdrop(&root);
-    eng::Image* card = ui::panel(&root, "Card", {0, 0}, {9.2f, 6.6f}, pal::cream, 0.5f);
+    eng::Image* card = ui::panel(&root, "Card", {0, -0.2f}, {9.2f, 6.6f}, pal::cream, 0.5f);
     card->shape.outline = 0.08f;
+    card->shape.bevel = 0.06f;
     SceneObject* c = &card->object();
-    popup->LevelTitle = ui::label(c, "LevelTitle", "Level 1", {0, 2.75f}, {6, 0.7f}, 0.62f, pal::rose);
-    popup->LevelTitle->shadow = true;
-    ui::label(c, "GoalCaption", "Earn at least", {-1.1f, 1.95f}, {3, 0.4f}, 0.32f, pal::ink, false);
-    ui::picture(c, "GoalCoin", "emoji:🪙", {0.75f, 1.95f}, {0.5f, 0.5f});
-    popup->coinsGoal = ui::label(c, "coinsGoal", "0", {1.7f, 1.95f}, {1.4f, 0.42f}, 0.4f, pal::ink);
-    SceneObject* types = ui::node(c, "LevelTypeContainer", {3.6f, 2.75f});
+    eng::Image* ribbon = ui::panel(c, "Ribbon", {0, 3.35f}, {6.4f, 1.05f}, pal::rose, 0.52f);
+    ribbon->shape.gloss = 0.35f;
+    ribbon->shape.bevel = 0.08f;
+    popup->LevelTitle = ui::label(c, "LevelTitle", "Level 1", {0, 3.37f}, {6, 0.66f}, 0.6f, pal::white);
+    popup->LevelTitle->outline = true;
+    eng::Image* goal = ui::panel(c, "Goal", {0, 2.1f}, {5.2f, 0.8f}, pal::white, 0.4f);
+    goal->shape.outline = 0.05f;
+    ui::label(&goal->object(), "GoalCaption", "Earn at least", {-0.75f, 0}, {2.6f, 0.4f}, 0.34f, pal::ink, false);
+    ui::picture(&goal->object(), "GoalCoin", "emoji:🪙", {1.0f, 0}, {0.52f, 0.52f});
+    popup->coinsGoal = ui::label(&goal->object(), "coinsGoal", "0", {1.8f, 0}, {1.0f, 0.44f}, 0.42f, pal::ink);
+    ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.15f}, {6, 0.36f}, 0.3f, pal::ink, false);
+    SceneObject* types = ui::node(c, "LevelTypeContainer", {-3.75f, 2.55f});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);
     popup->LevelTypeContainer = types;
     popup->noBurnBoost = boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);
-    popup->profitBoost = boosterPanel(c, popup, "profitBoost", "profitBoost", "emoji:💰", "Triple pay", 0);
+    popup->profitBoost = boosterPanel(c, popup, "profitBoost", "profitBoost", "emoji:💰", "Double pay", 0);
     popup->fastCooking = boosterPanel(c, popup, "fastCooking", "fastCookBoost", "emoji:⚡", "Fast work", 2.6f);
     ui::button(c, "btnPlay", "PLAY", {0, -2.55f}, {3.2f, 0.95f}, pal::rose, [popup] { popup->hideMissionPopup(); });
 }

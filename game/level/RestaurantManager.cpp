@@ -1,6 +1,7 @@
 #include "game/level/RestaurantManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Random.h"
@@ -30,6 +31,10 @@ void RestaurantManager::awake() {
     randomCustomerNbr = Customers.empty() ? 0 : eng::Random::range(0, static_cast<int>(Customers.size()));
     LevelsSet::loadLevelGameplayInfo();
     showMissionPopup();
+    // A player called away mid-level comes back to the pause popup, with every clock held meanwhile.
+    eng::AppLifecycle::instance().addListener(*this, [this](bool away) {
+        if (away && GameSetting::_gameState == GameState::isPlaying) openPausePopup();
+    });
 }
 
 void RestaurantManager::start() {
@@ -202,10 +207,21 @@ void RestaurantManager::destroyCustomers() {
 }
 
 void RestaurantManager::PauseGame() {
-    GameSetting::_gameState = GameState::isPause;
     SoundManager::instance()->SoundButtonClick();
+    openPausePopup();
+}
+
+void RestaurantManager::openPausePopup() {
+    GameSetting::_gameState = GameState::isPause;
     eng::Time::setTimeScale(0);
-    if (popupPause) popupPause->setActive(true);
+    // A fresh popup every time: the last one removed itself when play went on.
+    if (popupPause) return;
+    eng::SceneObject* popup =
+        eng::Engine::current().templates().instantiate(kPausePopupTemplate, &object(), eng::Layout::Keep);
+    if (!popup) return;
+    popup->setName("PausePopup");
+    popup->setActive(true);
+    popupPause = popup;
 }
 
 bool RestaurantManager::checkCustomerReadyForTutorial() const {

@@ -28,7 +28,7 @@ public:
     eng::Ref<eng::SceneObject> _gameLose;
     eng::Ref<eng::SceneObject> _CusBuyTime;
     eng::Ref<eng::SceneObject> _gameMission;
-    eng::Ref<eng::SceneObject> popupPause;
+    eng::Ref<eng::SceneObject> popupPause;  // the open pause popup, made from kPausePopupTemplate
     eng::Ref<eng::SceneObject> ComboTimerContainer;
 
     // --- run-time state ---
@@ -55,6 +55,7 @@ public:
     void comboCounter();
 
     static constexpr const char* kSpawnTimer = "InitChar";
+    static constexpr const char* kPausePopupTemplate = "Game/PausePopup";
 
 protected:
     void awake() override;
@@ -68,4 +69,5 @@ private:
     void collectPiles(bool shownOnly);
     void resetComboDisplay();
     void refreshTopBarCustomers();
+    void openPausePopup();
 };

@@ -1,0 +1,42 @@
+#include "engine/platform/AdvertisingService.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/SponsoredCardService.h"
+
+namespace eng {
+namespace {
+std::unique_ptr<AdvertisingService>& slot() {
+    static std::unique_ptr<AdvertisingService> service = std::make_unique<SponsoredCardService>("");
+    return service;
+}
+}  // namespace
+
+const char* toString(AdResult result) {
+    switch (result) {
+        case AdResult::Finished: return "finished";
+        case AdResult::Skipped: return "skipped";
+        case AdResult::Failed: return "failed";
+    }
+    return "?";
+}
+
+AdvertisingService& AdvertisingService::instance() { return *slot(); }
+
+void AdvertisingService::install(std::unique_ptr<AdvertisingService> service) {
+    slot() = service ? std::move(service) : std::make_unique<SponsoredCardService>("");
+}
+
+void AdvertisingService::deliverLater(ResultCallback onResult, AdResult result) {
+    if (!onResult) return;
+    if (!Engine::exists()) {
+        onResult(result);
+        return;
+    }
+    Engine& engine = Engine::current();
+    const TimeState& t = engine.timeState();
+    engine.timers().schedule(handleId(), "AdResult", 0, 0, Clock::Real,
+                             [cb = std::move(onResult), result] { cb(result); }, t.gameTime, t.realTime,
+                             t.frameCount);
+}
+
+}  // namespace eng

@@ -1,0 +1,192 @@
+#include "game/flow/GameWin.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/data/GameConstant.h"
+#include "game/data/GameSetting.h"
+#include "game/flow/VideoAds.h"
+#include "game/progress/GlobalFunctions.h"
+#include "game/progress/LevelsSet.h"
+
+namespace {
+eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+
+void setText(eng::Text* label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+// Element i of a stored record; a short record reads 0 where it ends.
+int field(const std::vector<int32_t>& record, size_t i) { return i < record.size() ? record[i] : 0; }
+
+bool isLastLevel(int restaurant, int level) {
+    int r = std::clamp(restaurant, 1, GameConstant::RestaurantsNumber);
+    return level == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(r - 1)];
+}
+}  // namespace
+
+void GameWin::start() {
+    showPopupInfo();
+    if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
+    startRoutine(starRoutine());
+    const int level = LevelsSet::getCurrentLevelRestaurant();
+    if (!store().hasKey("Rating") && level % 5 == 0) openRatingPopup();
+    if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
+    if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
+}
+
+void GameWin::showPopupInfo() {
+    setText(txtCoins.get(), GameSetting::Current_Coins);
+    setText(coinsLevel.get(), GameSetting::Current_Coins);
+    setText(txtXP.get(), GameSetting::Current_XP);
+    setText(clientServed.get(), GameSetting::customersServed);
+    setText(coinTips.get(), GameSetting::Current_Bonus);
+    setText(txtGems.get(), GameSetting::Current_Gems);
+    if (coinsGlobal) coinsGlobal->text = GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins());
+}
+
+eng::Routine GameWin::starRoutine() {
+    const int c = GameSetting::Current_Coins;
+    int stars = 0;
+    if (c >= GameSetting::STAR3) {
+        stars = 3;
+    } else if (c >= GameSetting::STAR2) {
+        stars = 2;
+        GameSetting::Current_Gems -= 1;
+    } else if (c >= GameSetting::STAR1) {
+        stars = 1;
+        GameSetting::Current_Gems -= 2;
+    }
+    if (stars > 0) GameSetting::Current_Stars = stars;
+    setText(txtGems.get(), GameSetting::Current_Gems);
+    if (stars < 1) co_return;
+    popStar(0);
+    if (stars < 2) co_return;
+    co_await eng::WaitSeconds{kSecondStarDelay};
+    popStar(1);
+    if (stars < 3) co_return;
+    co_await eng::WaitSeconds{kThirdStarDelay};
+    popStar(2);
+}
+
+void GameWin::popStar(int index) {
+    eng::SceneObject* star = Star[static_cast<size_t>(index)].get();
+    if (!star) return;
+    star->setActive(true);
+    star->setLocalScale(0.2f);
+    eng::tween::scale(*star, {1, 1, 1}, 0.35f).ease(eng::Ease::OutBack);
+    eng::Engine::current().templates().instantiate("Game/StarParticles", star, eng::Layout::Reset);
+    SoundManager::instance()->Sound_ClickCoin();
+}
+
+void GameWin::openRatingPopup() {
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate("Game/RateUs", canvas))
+        popup->setActive(true);
+}
+
+void GameWin::DoubleCoins() {
+    // One request at a time, and none once the screen is on its way out.
+    if (videoPending_ || !destination_.empty()) return;
+    SoundManager::instance()->SoundButtonClick();
+    videoPending_ = true;
+    eng::Ref<GameWin> self(this);
+    VideoAds::showRewarded([self](eng::AdResult result) {
+        if (GameWin* screen = self.get()) screen->HandleShowResult(result);
+    });
+    GlobalFunctions::AddDoubleCoinsVideo(1);
+}
+
+void GameWin::HandleShowResult(eng::AdResult result) {
+    videoPending_ = false;
+    switch (result) {
+        case eng::AdResult::Finished:
+            if (!destination_.empty()) return;  // the run is already recorded
+            GameSetting::Current_Coins *= 2;
+            GameSetting::Current_Gems *= 2;
+            showPopupInfo();
+            SoundManager::instance()->Sound_CollectGem();
+            if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(false);
+            break;
+        case eng::AdResult::Skipped:
+            eng::log::warning("Video was skipped - Do NOT reward the player");
+            break;
+        case eng::AdResult::Failed:
+            eng::log::error("Video failed to show");
+            break;
+    }
+}
+
+void GameWin::ShowDefaultAd() { VideoAds::ShowDefaultAd(); }
+
+void GameWin::Replay() {
+    if (!destination_.empty()) return;
+    SoundManager::instance()->SoundButtonClick();
+    leaveTo(eng::Engine::current().scenes().activeSceneName());
+    eng::Time::setTimeScale(1);
+}
+
+void GameWin::GoNext() {
+    if (!destination_.empty()) return;  // a second press would pay the run twice
+    SoundManager::instance()->SoundButtonClick();
+    const int r = LevelsSet::getCurrentRestaurant();
+    const int n = LevelsSet::getCurrentLevelRestaurant();
+    recordRun();
+    if (isLastLevel(r, n)) {
+        // Every win of a shop's last level goes back to the map, a replay as much as the first win.
+        if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
+        leaveTo("Map");
+    } else if (n % 2 == 1) {
+        if (!(r == 1 && n == 1)) store().setInt("showKitchenUpgrade", 1);
+        leaveTo("Map");
+    } else {
+        store().setInt("showPrePlay", 1);
+        leaveTo("InteriorUpgrade");
+    }
+    eng::Time::setTimeScale(1);
+}
+
+void GameWin::recordRun() {
+    const std::vector<int32_t> before = LevelsSet::getCurrentLevelRestaurantArray();
+    if (before.empty()) {
+        recordFirstWin(LevelsSet::getCurrentRestaurant(), LevelsSet::getCurrentLevelRestaurant());
+        return;
+    }
+    if (field(before, 1) >= GameSetting::Current_Stars) return;  // no better: nothing stored or paid
+    LevelsSet::setCurrentLevelRestaurantArray();
+    GlobalFunctions::AddGameXP(GameSetting::Current_XP - field(before, 3));
+    GlobalFunctions::AddGems(GameSetting::Current_Gems - field(before, 4));
+    GlobalFunctions::AddCoins(GameSetting::Current_Coins - field(before, 2));
+    LevelsSet::setTotalCustomersServed(GameSetting::customersServed - field(before, 5));
+    LevelsSet::setTotalDishesServed(GameSetting::dishesServed - field(before, 6));
+    GlobalFunctions::setTotalGemsPerRestaurant(GameSetting::Current_Gems - field(before, 4));
+    GlobalFunctions::setTotalCoinsPerRestaurant(GameSetting::Current_Coins - field(before, 2));
+}
+
+void GameWin::recordFirstWin(int restaurant, int level) {
+    LevelsSet::setCurrentLevelRestaurantArray();
+    LevelsSet::setStarsNbrLevels(GameSetting::Current_Stars);
+    LevelsSet::setNbrCompletedLevelsPerRestaurant();
+    GlobalFunctions::AddGameXP(GameSetting::Current_XP);
+    GlobalFunctions::AddGems(GameSetting::Current_Gems);
+    GlobalFunctions::AddCoins(GameSetting::Current_Coins);
+    LevelsSet::setTotalCustomersServed(GameSetting::customersServed);
+    LevelsSet::setTotalDishesServed(GameSetting::dishesServed);
+    GlobalFunctions::setTotalGemsPerRestaurant(GameSetting::Current_Gems);
+    GlobalFunctions::setTotalCoinsPerRestaurant(GameSetting::Current_Coins);
+    if (isLastLevel(restaurant, level) && restaurant < GameConstant::RestaurantsNumber) {
+        GlobalFunctions::UnlockRestaurant(restaurant + 1);
+        store().setInt("NewRestaurantUnlockedPopup", 1);
+    }
+}
+
+void GameWin::leaveTo(const std::string& scene) {
+    destination_ = scene;
+    startRoutine(GlobalFunctions::LoadNewScene(scene));
+}
