@@ -20,7 +20,9 @@
 
 namespace {
 
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 
 void startShop(eng::HeadlessDriver& driver, int shop, int level) {
     store().setInt("currentRestaurant", shop);
@@ -90,7 +92,8 @@ bool reach(eng::HeadlessDriver& driver, const std::string& state) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: render_flow boosters|win|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
+        std::fprintf(stderr,
+                     "usage: render_flow boosters|win|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
         return 64;
     }
     int w = 1280, h = 720;

@@ -17,17 +17,19 @@ constexpr float kCardH = 7.7f;
 constexpr float kCardY = -0.35f;
 
 // A dimmed view with a cream card and a ribbon carrying the title; returns the card.
-SceneObject* screenCard(SceneObject* root, const char* title, eng::Color ribbonColor, eng::Vec2 size = {kCardW, kCardH},
-                        float y = kCardY) {
+SceneObject* screenCard(SceneObject* root, const char* title, eng::Color ribbonColor,
+                        eng::Vec2 size = {kCardW, kCardH}, float y = kCardY) {
     ui::backdrop(root);
     eng::Image* card = ui::panel(root, "Card", {0, y}, size, pal::cream, 0.5f);
     card->shape.outline = 0.08f;
     card->shape.bevel = 0.06f;
     SceneObject* c = &card->object();
-    eng::Image* ribbon = ui::panel(c, "Ribbon", {0, size.y / 2 + 0.05f}, {size.x * 0.72f, 1.05f}, ribbonColor, 0.52f);
+    eng::Image* ribbon =
+        ui::panel(c, "Ribbon", {0, size.y / 2 + 0.05f}, {size.x * 0.72f, 1.05f}, ribbonColor, 0.52f);
     ribbon->shape.gloss = 0.35f;
     ribbon->shape.bevel = 0.08f;
-    eng::Text* t = ui::label(&ribbon->object(), "Title", title, {0, 0.02f}, {size.x * 0.66f, 0.66f}, 0.58f, pal::white);
+    eng::Text* t =
+        ui::label(&ribbon->object(), "Title", title, {0, 0.02f}, {size.x * 0.66f, 0.66f}, 0.58f, pal::white);
     t->outline = true;
     return c;
 }
@@ -40,8 +42,8 @@ SceneObject* levelTypeIcons(SceneObject* parent, eng::Vec2 at) {
 }
 
 // A reward tile: the picture, the amount in large figures and a caption.
-eng::Text* rewardTile(SceneObject* parent, const char* name, const char* glyph, const char* caption, float x, float y,
-                      eng::Color tint) {
+eng::Text* rewardTile(SceneObject* parent, const char* name, const char* glyph, const char* caption, float x,
+                      float y, eng::Color tint) {
     eng::Image* tile = ui::panel(parent, name, {x, y}, {2.7f, 1.5f}, pal::white, 0.3f);
     tile->shape.outline = 0.05f;
     SceneObject* t = &tile->object();
@@ -53,12 +55,14 @@ eng::Text* rewardTile(SceneObject* parent, const char* name, const char* glyph, 
 }
 
 // A small figure with its picture and caption, for the secondary results.
-eng::Text* statChip(SceneObject* parent, const char* name, const char* glyph, const char* caption, float x, float y) {
+eng::Text* statChip(SceneObject* parent, const char* name, const char* glyph, const char* caption, float x,
+                    float y) {
     eng::Image* chip = ui::panel(parent, name, {x, y}, {2.8f, 0.62f}, pal::shade, 0.31f);
     chip->color.a = 0.13f;
     SceneObject* c = &chip->object();
     ui::picture(c, "Icon", glyph, {-1.12f, 0}, {0.46f, 0.46f});
-    ui::label(c, "Caption", caption, {-0.2f, 0}, {1.3f, 0.3f}, 0.24f, pal::ink, false)->align = eng::TextAlign::Left;
+    ui::label(c, "Caption", caption, {-0.2f, 0}, {1.3f, 0.3f}, 0.24f, pal::ink, false)->align =
+        eng::TextAlign::Left;
     eng::Text* value = ui::label(c, "Value", "0", {0.95f, 0}, {0.9f, 0.36f}, 0.32f, pal::ink);
     value->align = eng::TextAlign::Right;
     return value;
@@ -80,7 +84,6 @@ std::array<eng::Ref<SceneObject>, 3> starRow(SceneObject* card) {
     }
     return earned;
 }
-
 
 }  // namespace
 
@@ -106,11 +109,13 @@ SceneObject* buildGameWinScreen(SceneObject* canvas) {
     ui::label(d, "Label", "WATCH & DOUBLE", {-0.35f, 0.02f}, {3.1f, 0.46f}, 0.4f, pal::white)->outline = true;
     eng::Image* chip = ui::panel(d, "Coins", {1.95f, 0.02f}, {1.35f, 0.6f}, pal::white, 0.3f);
     ui::picture(&chip->object(), "Coin", "emoji:🪙", {-0.4f, 0}, {0.38f, 0.38f});
-    win->coinsLevel = ui::label(&chip->object(), "coinsLevel", "0", {0.18f, 0}, {0.8f, 0.36f}, 0.32f, pal::ink);
+    win->coinsLevel =
+        ui::label(&chip->object(), "coinsLevel", "0", {0.18f, 0}, {0.8f, 0.36f}, 0.32f, pal::ink);
     d->setActive(false);
     win->DoubleCoinsBtn = d;
 
-    ui::button(c, "btnReplay", "REPLAY", {-2.25f, -3.3f}, {3.0f, 0.95f}, pal::lilac, [win] { win->Replay(); });
+    ui::button(c, "btnReplay", "REPLAY", {-2.25f, -3.3f}, {3.0f, 0.95f}, pal::lilac,
+               [win] { win->Replay(); });
     ui::button(c, "btnNext", "NEXT", {2.25f, -3.3f}, {3.4f, 1.05f}, pal::rose, [win] { win->GoNext(); });
     root->setActive(false);
     return root;
@@ -128,7 +133,8 @@ SceneObject* buildGameLoseScreen(SceneObject* canvas) {
     eng::Image* pill = ui::panel(c, "CoinsPill", {0, 1.2f}, {3.2f, 0.75f}, pal::white, 0.37f);
     pill->shape.outline = 0.05f;
     ui::picture(&pill->object(), "Coin", "emoji:🪙", {-1.1f, 0}, {0.5f, 0.5f});
-    lost->coinsLevel = ui::label(&pill->object(), "coinsLevel", "0", {0.3f, 0}, {2.0f, 0.46f}, 0.42f, pal::ink);
+    lost->coinsLevel =
+        ui::label(&pill->object(), "coinsLevel", "0", {0.3f, 0}, {2.0f, 0.46f}, 0.42f, pal::ink);
 
     lost->txtCoins = rewardTile(c, "CoinsTile", "emoji:🪙", "COINS", -3.0f, -0.25f, pal::ink);
     lost->txtGems = rewardTile(c, "GemsTile", "emoji:💎", "GEMS", 0, -0.25f, pal::ink);
@@ -137,10 +143,12 @@ SceneObject* buildGameLoseScreen(SceneObject* canvas) {
     lost->clientServed = statChip(c, "Served", "emoji:🙋", "Served", -3.0f, -1.5f);
     lost->coinTips = statChip(c, "Tips", "emoji:💝", "Tips", 0, -1.5f);
     lost->coinsGlobal = statChip(c, "Wallet", "emoji:👛", "Wallet", 3.0f, -1.5f);
-    ui::label(c, "Note", "Coins of a lost level are not kept.", {0, -2.3f}, {8, 0.32f}, 0.27f, pal::ink, false);
+    ui::label(c, "Note", "Coins of a lost level are not kept.", {0, -2.3f}, {8, 0.32f}, 0.27f, pal::ink,
+              false);
 
     ui::button(c, "btnMap", "MAP", {-2.25f, -3.3f}, {3.0f, 0.95f}, pal::lilac, [lost] { lost->BackMap(); });
-    ui::button(c, "btnReplay", "REPLAY", {2.25f, -3.3f}, {3.4f, 1.05f}, pal::rose, [lost] { lost->Replay(); });
+    ui::button(c, "btnReplay", "REPLAY", {2.25f, -3.3f}, {3.4f, 1.05f}, pal::rose,
+               [lost] { lost->Replay(); });
     root->setActive(false);
     return root;
 }

@@ -13,14 +13,19 @@ std::unique_ptr<AdvertisingService>& slot() {
 
 const char* toString(AdResult result) {
     switch (result) {
-        case AdResult::Finished: return "finished";
-        case AdResult::Skipped: return "skipped";
-        case AdResult::Failed: return "failed";
+        case AdResult::Finished:
+            return "finished";
+        case AdResult::Skipped:
+            return "skipped";
+        case AdResult::Failed:
+            return "failed";
     }
     return "?";
 }
 
-AdvertisingService& AdvertisingService::instance() { return *slot(); }
+AdvertisingService& AdvertisingService::instance() {
+    return *slot();
+}
 
 void AdvertisingService::install(std::unique_ptr<AdvertisingService> service) {
     slot() = service ? std::move(service) : std::make_unique<SponsoredCardService>("");
@@ -34,9 +39,9 @@ void AdvertisingService::deliverLater(ResultCallback onResult, AdResult result) 
     }
     Engine& engine = Engine::current();
     const TimeState& t = engine.timeState();
-    engine.timers().schedule(handleId(), "AdResult", 0, 0, Clock::Real,
-                             [cb = std::move(onResult), result] { cb(result); }, t.gameTime, t.realTime,
-                             t.frameCount);
+    engine.timers().schedule(
+        handleId(), "AdResult", 0, 0, Clock::Real, [cb = std::move(onResult), result] { cb(result); },
+        t.gameTime, t.realTime, t.frameCount);
 }
 
 }  // namespace eng

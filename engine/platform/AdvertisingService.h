@@ -22,26 +22,28 @@ const char* toString(AdResult result);
 
 // A Handled so that the results it owes can wait on the engine's timer queue and die with it.
 class AdvertisingService : public Handled {
-public:
+  public:
     using ResultCallback = std::function<void(AdResult)>;
     // The placement shown when no name is given; its result goes unheard.
     static constexpr std::string_view kDefaultPlacement = "video";
 
     bool isReady(std::string_view placement = kDefaultPlacement) const { return ready(placement); }
     // Always answers, with Failed when the placement cannot show.
-    void show(std::string_view placement, ResultCallback onResult) { present(placement, std::move(onResult)); }
+    void show(std::string_view placement, ResultCallback onResult) {
+        present(placement, std::move(onResult));
+    }
     void showDefault() { present(kDefaultPlacement, nullptr); }
 
     static AdvertisingService& instance();
     // nullptr puts back a service with nothing to show (every request fails).
     static void install(std::unique_ptr<AdvertisingService> service);
 
-protected:
+  protected:
     // Calls back on the next frame of the running engine, on real time so that a frozen game still
     // hears; at once when no engine runs.
     void deliverLater(ResultCallback onResult, AdResult result);
 
-private:
+  private:
     virtual bool ready(std::string_view placement) const = 0;
     virtual void present(std::string_view placement, ResultCallback onResult) = 0;
 };

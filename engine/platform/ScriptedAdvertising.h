@@ -12,7 +12,7 @@
 namespace eng {
 
 class ScriptedAdvertising final : public AdvertisingService {
-public:
+  public:
     bool readyToShow = true;
     std::deque<AdResult> script;
     AdResult otherwise = AdResult::Finished;
@@ -20,7 +20,7 @@ public:
 
     size_t requestsFor(std::string_view placement) const;
 
-private:
+  private:
     bool ready(std::string_view) const override { return readyToShow; }
     void present(std::string_view placement, ResultCallback onResult) override;
 };

@@ -16,7 +16,7 @@
 namespace eng {
 
 class SponsoredCard : public Behaviour {
-public:
+  public:
     Ref<Text> countdown;      // whole seconds left, optional
     Ref<Image> progress;      // fills from 0 to 1 as the card plays, optional
     Ref<Button> closeButton;  // ends the card early, optional
@@ -28,11 +28,11 @@ public:
     // Early: Skipped; once the time is up: Finished.
     void close();
 
-protected:
+  protected:
     void awake() override;
     void update() override;
 
-private:
+  private:
     void report(AdResult result);
     void refresh();
 

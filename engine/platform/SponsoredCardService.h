@@ -14,14 +14,14 @@
 namespace eng {
 
 class SponsoredCardService final : public AdvertisingService {
-public:
+  public:
     explicit SponsoredCardService(std::string cardTemplate, float seconds = 5)
         : cardTemplate_(std::move(cardTemplate)), seconds_(seconds) {}
 
     // The card on screen, empty when none is.
     SponsoredCard* shownCard() const { return shown_.get(); }
 
-private:
+  private:
     bool ready(std::string_view placement) const override;
     void present(std::string_view placement, ResultCallback onResult) override;
 

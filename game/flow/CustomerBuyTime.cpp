@@ -59,11 +59,24 @@ void CustomerBuyTime::showReason() {
     const char* offer = "";
     const bool timed = GameSetting::TIME_LEVEL > 0;
     switch (GameSetting::gameLoseType) {
-        case 1: reason = "No more customers today!"; offer = "+2 customers"; break;
-        case 2: reason = "Time is up!"; offer = "+30 seconds"; break;
-        case 3: reason = "Something got ruined!"; offer = timed ? "No more damage, +30 seconds" : "No more damage, +1 customer"; break;
-        case 4: reason = "A customer walked out!"; offer = timed ? "Fresh patience, +30 seconds" : "Fresh patience, +1 customer"; break;
-        default: break;
+        case 1:
+            reason = "No more customers today!";
+            offer = "+2 customers";
+            break;
+        case 2:
+            reason = "Time is up!";
+            offer = "+30 seconds";
+            break;
+        case 3:
+            reason = "Something got ruined!";
+            offer = timed ? "No more damage, +30 seconds" : "No more damage, +1 customer";
+            break;
+        case 4:
+            reason = "A customer walked out!";
+            offer = timed ? "Fresh patience, +30 seconds" : "Fresh patience, +1 customer";
+            break;
+        default:
+            break;
     }
     if (Reason) Reason->text = reason;
     if (Offer) Offer->text = offer;
@@ -152,7 +165,8 @@ void CustomerBuyTime::moreTimeOrCustomer() {
             fillBar(static_cast<float>(customersToCome()) / static_cast<float>(GameSetting::CUS_NUM));
     } else {
         GameSetting::currentTimeLevel += GameConstant::customerBuyTimeRecieve;
-        fillBar(static_cast<float>(GameSetting::currentTimeLevel) / static_cast<float>(GameSetting::TIME_LEVEL));
+        fillBar(static_cast<float>(GameSetting::currentTimeLevel) /
+                static_cast<float>(GameSetting::TIME_LEVEL));
     }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 
 class CustomerBuyTime : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::Text> Goal;
     eng::Ref<eng::SceneObject> LoseGame;
     eng::Ref<eng::SceneObject> WatchVideo;
@@ -26,10 +26,10 @@ public:
     void LoseAndHide();
     void continueGame();
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     void showReason();
     void moreTimeOrCustomer();
     void restartWaitingCustomers();

@@ -40,7 +40,9 @@ void GameLost::showPopupInfo() {
     if (coinsGlobal) coinsGlobal->text = GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins());
 }
 
-void GameLost::ShowDefaultAd() { VideoAds::ShowDefaultAd(); }
+void GameLost::ShowDefaultAd() {
+    VideoAds::ShowDefaultAd();
+}
 
 void GameLost::BackMap() {
     if (!destination_.empty()) return;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 class GameLost : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<GameLost> instance;
 
     eng::Ref<eng::Text> txtCoins, coinsLevel;
@@ -34,11 +34,11 @@ public:
 
     const std::string& destination() const { return destination_; }
 
-protected:
+  protected:
     void onEnable() override;
     void start() override;
 
-private:
+  private:
     void leaveTo(const std::string& scene);
 
     std::string destination_;

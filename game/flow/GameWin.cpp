@@ -16,14 +16,18 @@
 #include "game/progress/LevelsSet.h"
 
 namespace {
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 
 void setText(eng::Text* label, int value) {
     if (label) label->text = std::to_string(value);
 }
 
 // Element i of a stored record; a short record reads 0 where it ends.
-int field(const std::vector<int32_t>& record, size_t i) { return i < record.size() ? record[i] : 0; }
+int field(const std::vector<int32_t>& record, size_t i) {
+    return i < record.size() ? record[i] : 0;
+}
 
 bool isLastLevel(int restaurant, int level) {
     int r = std::clamp(restaurant, 1, GameConstant::RestaurantsNumber);
@@ -123,7 +127,9 @@ void GameWin::HandleShowResult(eng::AdResult result) {
     }
 }
 
-void GameWin::ShowDefaultAd() { VideoAds::ShowDefaultAd(); }
+void GameWin::ShowDefaultAd() {
+    VideoAds::ShowDefaultAd();
+}
 
 void GameWin::Replay() {
     if (!destination_.empty()) return;

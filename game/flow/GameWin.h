@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 
 class GameWin : public eng::Behaviour {
-public:
+  public:
     std::array<eng::Ref<eng::SceneObject>, 3> Star;  // hidden until earned
     eng::Ref<eng::Text> txtCoins;
     eng::Ref<eng::Text> txtGems;
@@ -42,10 +42,10 @@ public:
     // The scene this screen set off to load; empty until a button chose one.
     const std::string& destination() const { return destination_; }
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     eng::Routine starRoutine();
     void popStar(int index);
     void openRatingPopup();

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 
 class PauseGame : public eng::Behaviour {
-public:
+  public:
     static constexpr float kGrowSeconds = 0.2f;
 
     void ContinueGame();
@@ -17,10 +17,10 @@ public:
 
     const std::string& destination() const { return destination_; }
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     void leaveTo(const std::string& scene);
 
     bool done_ = false;

@@ -7,7 +7,7 @@
 #include "engine/platform/AdvertisingService.h"
 
 class VideoAds {
-public:
+  public:
     static constexpr const char* rewardedVideo = "rewardedVideo";
 
     // Shows the default placement when it is ready; otherwise only says so in the log.

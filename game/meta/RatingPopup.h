@@ -5,12 +5,12 @@
 #include "engine/core/Behaviour.h"
 
 class RatingPopup : public eng::Behaviour {
-public:
+  public:
     void rateApp();
     void hateApp();
     void closePopup();
 
-private:
+  private:
     void answer();
     bool answered_ = false;
 };

@@ -1,0 +1,147 @@
+// The booster popup that opens every level: which boosters each level offers, using a stock and
+// buying one, and the profit marker on the plates in play.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/flow/MissionPopup.h"
+#include "game/level/TappableDish.h"
+#include "game/level/UnlockItem.h"
+#include "game/progress/GlobalFunctions.h"
+#include "tests/game/LevelFlowFixture.h"
+
+namespace {
+
+class BoosterPopupTest : public LevelFlowFixture {
+  protected:
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) prefs().setInt(key, 3);
+    }
+    static std::string panelOf(const char* key) {
+        std::string k = key;
+        return std::string("Canvas/MissionPopup/Card/") + (k == "fastCookBoost" ? "fastCooking" : k);
+    }
+    bool panelShows(const char* key, const char* part) { return shown((panelOf(key) + "/" + part).c_str()); }
+    std::string count(const char* key) {
+        return driver->engine()
+            .activeScene()
+            .find(panelOf(key) + "/currentNumber", true)
+            ->getComponent<eng::Text>()
+            ->text;
+    }
+    bool tapOn(const char* key, const char* button) { return driver->tap(panelOf(key) + "/" + button); }
+    void open(int shop, int level) {
+        startLevel(TestCatalogue::defaultLevel(), shop, level);
+        driver->step();
+    }
+};
+
+constexpr const char* kBoosters[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
+
+TEST_F(BoosterPopupTest, BoostersAreOfferedFromTheirLevelInShopOneAndAlwaysLater) {
+    struct Case {
+        int shop, level;
+        bool offered[3];  // no-burn, profit, fast cooking
+    };
+    const Case cases[] = {{1, 4, {false, false, false}}, {1, 5, {true, false, false}},
+                          {1, 6, {true, true, false}},   {1, 7, {true, true, true}},
+                          {1, 30, {true, true, true}},   {2, 1, {true, true, true}},
+                          {4, 1, {true, true, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shop " + std::to_string(c.shop) + " level " + std::to_string(c.level));
+        open(c.shop, c.level);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(kBoosters[i]);
+            EXPECT_EQ(panelShows(kBoosters[i], "Locker"), !c.offered[i]);
+            EXPECT_EQ(panelShows(kBoosters[i], "btn-use"), c.offered[i]);
+            EXPECT_EQ(panelShows(kBoosters[i], "currentNumber"), c.offered[i]);
+            EXPECT_FALSE(panelShows(kBoosters[i], "btn-buy"));
+        }
+    }
+}
+
+TEST_F(BoosterPopupTest, ThePopupNamesTheLevelAndItsGoalAndHoldsTheLevel) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.star1 = 44;
+    startLevel(level, 2, 9);
+    auto* popup = find("Canvas/MissionPopup")->getComponent<MissionPopup>();
+    EXPECT_EQ(popup->LevelTitle->text, "Level 9");
+    EXPECT_EQ(popup->coinsGoal->text, "44");
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+}
+
+TEST_F(BoosterPopupTest, UsingABoosterSpendsOneAndSwitchesItOn) {
+    prefs().setInt("fastCookBoost", 2);
+    open(1, 7);
+    EXPECT_EQ(count("noBurnBoost"), "X3");
+    ASSERT_TRUE(tapOn("noBurnBoost", "btn-use"));
+    EXPECT_EQ(prefs().getInt("noBurnBoost"), 2);
+    EXPECT_EQ(count("noBurnBoost"), "X2");
+    EXPECT_FALSE(panelShows("noBurnBoost", "btn-use"));
+    EXPECT_TRUE(GameSetting::burnBoostActive);
+    ASSERT_TRUE(tapOn("fastCookBoost", "btn-use"));
+    EXPECT_EQ(count("fastCookBoost"), "X1");
+    EXPECT_TRUE(GameSetting::fastCookBoostActive);
+    EXPECT_EQ(prefs().getInt("profitBoost"), 3);
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    closeBoosterPopup();
+    EXPECT_EQ(prefs().getInt("noBurnBoost"), 2) << "spent for good";
+}
+
+TEST_F(BoosterPopupTest, AnEmptyStockIsBoughtForGemsAndStillHasToBeUsed) {
+    prefs().setInt("profitBoost", 0);
+    prefs().setInt("GlobalGems", 35);
+    open(1, 7);
+    EXPECT_TRUE(panelShows("profitBoost", "btn-buy"));
+    EXPECT_FALSE(panelShows("profitBoost", "btn-use"));
+    EXPECT_EQ(find((panelOf("profitBoost") + "/btn-buy/cost").c_str())->getComponent<eng::Text>()->text,
+              "30");
+    ASSERT_TRUE(tapOn("profitBoost", "btn-buy"));
+    EXPECT_EQ(prefs().getInt("profitBoost"), 3);
+    EXPECT_EQ(GlobalFunctions::GetGems(), 5);
+    EXPECT_EQ(count("profitBoost"), "X3");
+    EXPECT_TRUE(panelShows("profitBoost", "btn-use"));
+    EXPECT_FALSE(panelShows("profitBoost", "btn-buy"));
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    ASSERT_TRUE(tapOn("profitBoost", "btn-use"));
+    EXPECT_TRUE(GameSetting::profitBoostActive);
+    EXPECT_EQ(prefs().getInt("profitBoost"), 2);
+}
+
+TEST_F(BoosterPopupTest, OneGemShortBuysNothing) {
+    prefs().setInt("fastCookBoost", 0);
+    prefs().setInt("GlobalGems", 24);
+    open(1, 7);
+    ASSERT_TRUE(tapOn("fastCookBoost", "btn-buy"));
+    EXPECT_EQ(prefs().getInt("fastCookBoost"), 0);
+    EXPECT_EQ(GlobalFunctions::GetGems(), 24);
+    EXPECT_TRUE(panelShows("fastCookBoost", "btn-buy"));
+}
+
+TEST_F(BoosterPopupTest, PlayingWithProfitMarksOnlyThePlatesInPlay) {
+    open(1, 7);
+    eng::Engine& engine = driver->engine();
+    eng::SceneObject* dishes = engine.create("DishesContainer", find("Canvas"));
+    std::vector<eng::SceneObject*> markers;
+    for (const char* side : {"DishesRight", "DishesLeft"}) {
+        eng::SceneObject* group = engine.create(side, dishes);
+        for (bool unlocked : {true, false}) {
+            eng::SceneObject* plate = engine.create("Plate", group);
+            auto* dish = plate->addComponent<TappableDish>();
+            plate->addComponent<UnlockItem>()->Unlocked = unlocked;
+            eng::SceneObject* marker = engine.create("ProfitBio", plate);
+            marker->setActive(false);
+            dish->ProfitBioImage = marker;
+            markers.push_back(marker);
+        }
+    }
+    ASSERT_TRUE(tapOn("profitBoost", "btn-use"));
+    closeBoosterPopup();
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    const bool expected[] = {true, false, true, false};
+    for (size_t i = 0; i < markers.size(); ++i)
+        EXPECT_EQ(markers[i]->activeSelf(), expected[i]) << "plate " << i;
+}
+
+}  // namespace
