@@ -28,7 +28,8 @@ class AdvertisingService : public Handled {
     static constexpr std::string_view kDefaultPlacement = "video";
 
     bool isReady(std::string_view placement = kDefaultPlacement) const { return ready(placement); }
-    // Always answers, with Failed when the placement cannot show.
+    // Answers once, with Failed when the placement cannot show; a card taken down with its scene
+    // (a scene change under it) answers nothing, as the screen that asked is gone too.
     void show(std::string_view placement, ResultCallback onResult) {
         present(placement, std::move(onResult));
     }
