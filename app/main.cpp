@@ -7,6 +7,7 @@
 #include "app/StartScene.h"
 #include "content/Content.h"
 #include "content/art/GameArt.h"
+#include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/HeadlessDriver.h"
@@ -33,7 +34,7 @@ std::string contentDirOf(const CommandLine& cl) {
 
 // Bad content stops the game here, at start, with every problem named; warnings are only shown.
 bool loadContent(const CommandLine& cl) {
-    ContentProblems problems = ContentLoader::loadAndInstall(contentDirOf(cl));
+    ContentProblems problems = ContentLoader::loadAndInstall(contentDirOf(cl), &kitchenInventories());
     if (problems.size() > 0) std::fputs(problems.report().c_str(), stderr);
     if (!problems.hasErrors()) return true;
     std::fprintf(stderr, "glimmora: the content in %s has errors; the game cannot start\n",
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return kExitOk;
         case RunMode::CheckContent:
-            return runCheckContent(contentDirOf(cl));
+            return runCheckContent(contentDirOf(cl), &kitchenInventories());
         case RunMode::Screenshot:
             return runScreenshot(cl);
         case RunMode::Window:

@@ -2,6 +2,11 @@
 
 #include "content/art/GamePalette.h"
 
+#include <map>
+#include <optional>
+
+#include "content/scenes/KitchenObjects.h"
+
 using eng::Color;
 using eng::ShapeKind;
 using eng::ShapeStyle;
@@ -177,6 +182,79 @@ Built build() {
     return b;
 }
 
+// A stage picture shows its plate with the first step large and every later step small around it:
+// "Dishes/<shop>/<first>+<later>+...", composed when first asked for, from the kitchen's glyphs.
+constexpr std::string_view kDishes = "Dishes/";
+constexpr std::string_view kKitchenShop = "Kitchen/";
+
+const eng::Vec2 kToppingSpots[] = {{0.3f, -0.3f}, {-0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0, -0.36f}};
+
+std::vector<std::string> split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = s.find(sep, from)) != std::string_view::npos; from = at + 1)
+        out.emplace_back(s.substr(from, at - from));
+    out.emplace_back(s.substr(from));
+    return out;
+}
+
+SpriteLayer plateLayer(int shop) {
+    return SpriteLayer::ofShape({.kind = ShapeKind::Circle, .outline = 0.05f, .gloss = 0.25f},
+                                GamePalette::shop(shop).light, 0.02f);
+}
+
+std::optional<SpriteArt> stageArt(int shop, const std::vector<std::string>& steps) {
+    SpriteArt art{{plateLayer(shop)}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const KitchenObject* o = kitchenObject(shop, steps[i]);
+        if (!o) return std::nullopt;
+        if (i == 0)
+            art.layers.push_back(SpriteLayer::ofGlyph(o->glyph, 0.14f));
+        else
+            art.layers.push_back(SpriteLayer::ofGlyph(o->glyph, 0.33f, kToppingSpots[(i - 1) % std::size(kToppingSpots)]));
+    }
+    return art;
+}
+
+// "Kitchen/<shop>/<name>_raw" and "_done": a cooked item before and after its station.
+std::optional<SpriteArt> cookedArt(int shop, std::string_view rest) {
+    const size_t cut = rest.rfind('_');
+    if (cut == std::string_view::npos) return std::nullopt;
+    const KitchenObject* o = kitchenObject(shop, rest.substr(0, cut));
+    if (!o) return std::nullopt;
+    const std::string_view form = rest.substr(cut + 1);
+    if (form == "raw" && !o->rawGlyph.empty()) return SpriteArt::glyph(o->rawGlyph, 0.12f);
+    if (form == "done") return SpriteArt::glyph(o->glyph, 0.04f);
+    return std::nullopt;
+}
+
+class GameArtTable : public eng::SpriteCatalog {
+public:
+    explicit GameArtTable(eng::SpriteCatalog base) : eng::SpriteCatalog(std::move(base)) {}
+
+    const SpriteArt* find(std::string_view path) const override {
+        if (const SpriteArt* art = eng::SpriteCatalog::find(path)) return art;
+        if (auto it = composed_.find(path); it != composed_.end()) return &it->second;
+        std::optional<SpriteArt> art = compose(path);
+        if (!art) return nullptr;
+        return &composed_.emplace(std::string(path), std::move(*art)).first->second;
+    }
+
+private:
+    static std::optional<SpriteArt> compose(std::string_view path) {
+        for (std::string_view prefix : {kDishes, kKitchenShop}) {
+            if (path.substr(0, prefix.size()) != prefix) continue;
+            const std::vector<std::string> parts = split(path.substr(prefix.size()), '/');
+            if (parts.size() != 2 || parts[0].size() != 1 || parts[0][0] < '1' || parts[0][0] > '4') return std::nullopt;
+            const int shop = parts[0][0] - '0';
+            return prefix == kDishes ? stageArt(shop, split(parts[1], '+')) : cookedArt(shop, parts[1]);
+        }
+        return std::nullopt;
+    }
+
+    mutable std::map<std::string, SpriteArt, std::less<>> composed_;  // node-stable: handed-out pointers stay
+};
+
 const Built& built() {
     static const Built b = build();
     return b;
@@ -184,6 +262,9 @@ const Built& built() {
 
 }  // namespace
 
-const eng::SpriteCatalog& gameArt() { return built().art; }
+const eng::SpriteCatalog& gameArt() {
+    static const GameArtTable table(built().art);
+    return table;
+}
 
 const std::vector<ArtGroup>& gameArtGroups() { return built().groups; }

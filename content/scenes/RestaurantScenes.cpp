@@ -1,5 +1,6 @@
 #include "content/scenes/RestaurantScenes.h"
 
+#include "content/scenes/KitchenBuilder.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/ResultScreens.h"
 #include "content/ui/UiKit.h"
@@ -146,6 +147,7 @@ void buildShop(eng::Scene& scene, int shop) {
     manager->CustomerParent = ui::node(canvas, "CustomerParent");
     buildOrderPlaces(canvas, manager);
     buildCounter(canvas, theme);
+    buildKitchen(canvas, shop);
 
     eng::Image* closed = ui::panel(canvas, "Closed", {-7.9f, 2.2f}, {1.5f, 0.6f}, pal::coral, 0.15f);
     ui::label(&closed->object(), "Text", "CLOSED", {0, 0}, {1.4f, 0.4f}, 0.3f, pal::white);

@@ -4,12 +4,12 @@
 
 #include "game/data/ContentLoader.h"
 
-int runCheckContent(const std::string& dir) {
-    return runCheckContent(dir, std::cout);
+int runCheckContent(const std::string& dir, const std::vector<KitchenInventory>* kitchens) {
+    return runCheckContent(dir, std::cout, kitchens);
 }
 
-int runCheckContent(const std::string& dir, std::ostream& out) {
-    const ContentProblems problems = ContentLoader::checkContent(dir);
+int runCheckContent(const std::string& dir, std::ostream& out, const std::vector<KitchenInventory>* kitchens) {
+    const ContentProblems problems = ContentLoader::checkContent(dir, kitchens);
     for (const ContentProblem& p : problems.all()) out << p.text() << '\n';
     const int errors = problems.errorCount();
     const int warnings = static_cast<int>(problems.size()) - errors;

@@ -4,6 +4,10 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
-int runCheckContent(const std::string& dir);
-int runCheckContent(const std::string& dir, std::ostream& out);
+#include "game/data/KitchenInventory.h"
+
+// With `kitchens`, the dish catalogues are also held against the shops' kitchens.
+int runCheckContent(const std::string& dir, const std::vector<KitchenInventory>* kitchens = nullptr);
+int runCheckContent(const std::string& dir, std::ostream& out, const std::vector<KitchenInventory>* kitchens = nullptr);

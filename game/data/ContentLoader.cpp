@@ -5,6 +5,7 @@
 #include "game/data/DishCatalogueFile.h"
 #include "game/data/GameConstant.h"
 #include "game/data/InteriorUpgradesFile.h"
+#include "game/data/KitchenCheck.h"
 #include "game/data/KitchenUpgradesFile.h"
 #include "game/data/LevelsFile.h"
 #include "game/data/SettingsFile.h"
@@ -42,7 +43,7 @@ std::vector<bool> readDishCatalogues(const std::string& dir, FoodStages& dishes,
 
 }  // namespace
 
-ContentLoadResult ContentLoader::loadAll(const std::string& contentDir) {
+ContentLoadResult ContentLoader::loadAll(const std::string& contentDir, const Kitchens* kitchens) {
     ContentLoadResult result;
     result.content = std::make_unique<GameContent>();
     GameContent& c = *result.content;
@@ -53,15 +54,16 @@ ContentLoadResult ContentLoader::loadAll(const std::string& contentDir) {
     readFile<InteriorUpgradesFile>(contentDir, InteriorUpgradesFile::path, c.interiorUpgrades, problems);
     const std::vector<bool> catalogues = readDishCatalogues(contentDir, c.dishes, problems);
     ContentCrossCheck::check(c.levels, c.dishes, catalogues, problems);
+    if (kitchens) KitchenCheck::check(c.levels, c.dishes, catalogues, *kitchens, problems);
     return result;
 }
 
-ContentProblems ContentLoader::loadAndInstall(const std::string& contentDir) {
-    ContentLoadResult result = loadAll(contentDir);
+ContentProblems ContentLoader::loadAndInstall(const std::string& contentDir, const Kitchens* kitchens) {
+    ContentLoadResult result = loadAll(contentDir, kitchens);
     if (result.ok()) GameContent::install(std::move(result.content));
     return std::move(result.problems);
 }
 
-ContentProblems ContentLoader::checkContent(const std::string& contentDir) {
-    return std::move(loadAll(contentDir).problems);
+ContentProblems ContentLoader::checkContent(const std::string& contentDir, const Kitchens* kitchens) {
+    return std::move(loadAll(contentDir, kitchens).problems);
 }

@@ -9,6 +9,10 @@
 #include "game/data/ContentHolder.h"
 #include "game/data/Dish.h"
 
+namespace eng {
+class SceneObject;
+}
+
 class FoodStages : public ContentHolder<FoodStages> {
   public:
     std::vector<Restaurant> Restaurants;  // entry r - 1 is shop r
@@ -20,4 +24,11 @@ class FoodStages : public ContentHolder<FoodStages> {
     const Restaurant* restaurantAt(int restaurant) const;
     // The first shop whose RestaurantName is `name`, or none.
     const Restaurant* restaurantNamed(std::string_view name) const;
+
+    // The two plate operations. They change the plate, never the catalogue.
+    // May `dishObject` (an ingredient or cooked item, by its name) go onto the plate `HoveredDish` as its
+    // next composition step? When it may, the plate advances to the matched stage.
+    bool updateDish(const eng::SceneObject& dishObject, eng::SceneObject& HoveredDish) const;
+    // Binds a ready-made plate to the stage named like its foodID (the last such stage wins).
+    void updateSingleDish(eng::SceneObject& dishObject) const;
 };

@@ -7,7 +7,10 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/data/FoodStages.h"
 #include "game/data/GameConstant.h"
@@ -16,9 +19,11 @@
 #include "game/level/CoinsEffect.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
+#include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/RollingBand.h"
+#include "game/level/RollingBandItem.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/tutorial/TutorialController.h"
@@ -330,5 +335,195 @@ void PlayerController::ShowSmallBannerOrder() {
     if (smallOrderBanner) {
         if (auto* group = smallOrderBanner->find("Food1")) group->setActive(true);
         smallOrderBanner->setActive(true);
+    }
+}
+
+// --- serving and payment ---
+
+namespace {
+
+constexpr const char* kDoneOrder = "Images/done_order";
+
+std::string spriteOf(const eng::SceneObject& o) {
+    auto* img = o.getComponent<eng::Image>();
+    return img ? img->sprite : std::string();
+}
+
+template <class T>
+void eraseFirst(std::vector<T>& list, T value) {
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+}
+
+eng::Text* textAt(eng::SceneObject* root, const char* path) {
+    eng::SceneObject* o = root ? root->find(path) : nullptr;
+    return o ? o->getComponent<eng::Text>() : nullptr;
+}
+
+eng::Image* imageAt(eng::SceneObject* root, const char* path) {
+    eng::SceneObject* o = root ? root->find(path) : nullptr;
+    return o ? o->getComponent<eng::Image>() : nullptr;
+}
+
+}  // namespace
+
+void PlayerController::raiseCombo() {
+    int& count = GameSetting::countComboDishesServed;
+    count += 1;
+    RestaurantManager* m = Manage();
+    eng::SceneObject* display = m ? m->ComboTimerContainer.get() : nullptr;
+    if (count == GameConstant::comboMaxMultiplier) {
+        if (eng::SceneObject* stars = display ? display->find("StarParticles") : nullptr)
+            if (auto* burst = stars->getComponent<eng::ParticleBurst>()) burst->play();
+        if (eng::Text* gold = textAt(display, "ComboGold")) {
+            gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
+            gold->object().setActive(true);
+        }
+        AddCoinGameTopbarBonus();
+    } else {
+        GameSetting::countComboTimer = GameConstant::comboMaxTime;
+        if (eng::Image* full = imageAt(display, "timerFull")) full->setFillAmount(1);
+        if (eng::Text* c = textAt(display, "ComboCount")) c->text = std::to_string(count) + "X";
+        if (eng::Image* bar = imageAt(display, "ComboLoadingBar"))
+            bar->setFillAmount(bar->fillAmount() + 1.0f / GameConstant::comboMaxMultiplier);
+    }
+    if (eng::SceneObject* badge = Combo.get()) {
+        if (count >= 3) {
+            badge->setActive(true);
+            if (auto* anim = badge->getComponent<eng::Animator>()) anim->play("combo", true);
+            if (eng::Text* t = textAt(badge, "Combo")) t->text = "X" + std::to_string(count) + " COMBO";
+        } else {
+            badge->setActive(false);
+        }
+    }
+    if (count >= 3) GameSetting::Current_Coins += GameConstant::comboDishesCoins;
+}
+
+void PlayerController::tickOff(eng::SceneObject& slot) {
+    if (auto* img = slot.getComponent<eng::Image>()) img->sprite = kDoneOrder;
+    eng::Ref<eng::SceneObject> ref(&slot);
+    eng::tween::scale(slot, {1.2f, 1.2f, 1}, 0.4f).ease(eng::Ease::InBack).onComplete([ref] {
+        if (ref) eng::tween::scale(*ref, {0, 0, 1}, 1.0f).ease(eng::Ease::InBack);
+    });
+}
+
+// A picture of the plate flies to the customer; the plate itself stays where it is.
+void PlayerController::flyCopy(eng::SceneObject& plate, std::function<void()> arrived) {
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    eng::SceneObject* copy = eng::Engine::current().create(plate.name() + "Copy", canvas);
+    const eng::Vec3 at = plate.position();
+    copy->setPosition({at.x, at.y, 0});
+    copy->setLocalScale(plate.lossyScale());
+    copy->setSize(plate.size());
+    auto* img = copy->addComponent<eng::Image>(spriteOf(plate));
+    img->raycastTarget = false;
+    eng::Ref<eng::SceneObject> ref(copy);
+    eng::tween::move(*copy, object().position(), kHandOverSeconds).onComplete([ref, arrived = std::move(arrived)] {
+        eng::destroy(ref);
+        if (arrived) arrived();
+    });
+}
+
+void PlayerController::handOver(eng::SceneObject& plate, const Dish* dish) {
+    eng::Ref<eng::SceneObject> plateRef(&plate);
+    if (dish && dish->foodType == FoodType::UnmovableComplete) {
+        flyCopy(plate, [plateRef] {
+            if (plateRef)
+                if (auto* p = plateRef->getComponent<TappableDish>()) p->customerFound = false;
+        });
+        return;
+    }
+    const eng::Vec3 home = plate.position();
+    eng::tween::move(plate, object().position(), kHandOverSeconds).onComplete([plateRef, home] {
+        if (!plateRef) return;
+        plateRef->setActive(false);
+        if (auto* p = plateRef->getComponent<TappableDish>()) p->ResetDish();
+        plateRef->setPosition(home);
+    });
+}
+
+void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
+                                     eng::SceneObject& theDish) {
+    if (!_OrderBanner || !matchingfoodStage) return;
+    const std::string plateShows = spriteOf(theDish);
+    for (int g = 1; g <= 3; ++g) {
+        eng::SceneObject* group = _OrderBanner->find("Food" + std::to_string(g));
+        if (!group || !group->activeSelf()) continue;
+        for (size_t i = 0; i < group->childCount(); ++i) {
+            eng::SceneObject* slotObject = group->child(i);
+            auto* marker = slotObject->getComponent<DishItemStage>();
+            if (!marker || !marker->itemStage || marker->itemStage->stageImage != matchingfoodStage->stageImage ||
+                spriteOf(*slotObject) != plateShows)
+                continue;
+            if (auto* plate = theDish.getComponent<TappableDish>()) plate->customerFound = true;
+            completedDishesNbr += 1;
+            raiseCombo();
+            tickOff(*slotObject);
+            if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->ResetTime = true;
+            _timeLeft = 0;
+            const bool eats = matchingdish && (matchingdish->foodType == FoodType::Food ||
+                                               matchingdish->foodType == FoodType::CompletedFood);
+            playVoice(eats ? sound_eatFood : sound_drink, false);
+            handOver(theDish, matchingdish);
+            if (completedDishesNbr == dishesNbr) isOrderDone = true;
+            eraseFirst(randomFoodStage, matchingfoodStage);
+            eraseFirst(randomDish, matchingdish);
+            return;
+        }
+    }
+}
+
+void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, eng::SceneObject& theDish) {
+    eng::SceneObject* group = smallOrderBanner ? smallOrderBanner->find("Food1") : nullptr;
+    if (!group || !group->activeSelf()) return;
+    for (size_t i = 0; i < group->childCount(); ++i) {
+        eng::SceneObject* slotObject = group->child(i);
+        auto* marker = slotObject->getComponent<DishItemStage>();
+        if (!marker || marker->itemStage != matchingfoodStage) continue;
+        tickOff(*slotObject);
+        playVoice(sound_eatFood, false);
+        eng::Ref<eng::SceneObject> plateRef(&theDish);
+        flyCopy(theDish, [plateRef] {
+            // A belt item goes back to its pool, unless the belt has brought it out again meanwhile.
+            if (!plateRef) return;
+            auto* item = plateRef->getComponent<RollingBandItem>();
+            if (!item || item->_target) return;
+            plateRef->setActive(false);
+            plateRef->setPosition(item->initialPosition);
+        });
+        hideSmallOrderBanner = true;
+        DestroyCoins();
+        smallOrderBanner->setActive(false);
+        smallDish = nullptr;
+        smallFoodStage = nullptr;
+        return;
+    }
+}
+
+void PlayerController::AddCoinGameTopbarBonus() {
+    GameSetting::Current_Coins += GameConstant::comboMaxMultiplierGold;
+    if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
+}
+
+void PlayerController::DestroyCoins() {
+    RestaurantManager* m = Manage();
+    eng::SceneObject* parent = m ? m->objectPtr() : nullptr;
+    GameTopBar* bar = GameTopBar::instance.get();
+    eng::SceneObject* top = bar ? bar->objectPtr() : nullptr;
+    const eng::Vec3 from = smallOrderBanner ? smallOrderBanner->position() : object().position();
+    spawnSpark("Game/CoinEffect", parent, from, top ? top->find("CoinsContainer/CoinsImg") : nullptr);
+    spawnSpark("Game/XpEffect", parent, from, top ? top->find("XPContainer/XpImg") : nullptr);
+    SoundManager::instance()->Sound_cash();
+    AddCoinGameTopbar();
+}
+
+void PlayerController::AddCoinGameTopbar() {
+    GameSetting::Current_Coins += smallOrderCoins;
+    GameSetting::dishesServed += 1;
+    const int xp = smallOrderCoins / 2;
+    if (GameTopBar* bar = GameTopBar::instance.get()) {
+        bar->updateProgressCoin();
+        bar->updateCurrentXP(xp);
+    } else {
+        GameSetting::Current_XP += xp;
     }
 }

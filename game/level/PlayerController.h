@@ -2,6 +2,8 @@
 // A customer: walks to its order place, orders, waits with a patience clock that restarts with every
 // dish served, shows its mood, leaves served or unserved and removes itself a few seconds later.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -70,6 +72,17 @@ public:
     void DestroyCustomer();
     void completeOrder() { isOrderDone = true; }
 
+    // --- serving and payment ---
+    // Serves one dish of the main order with the plate `theDish`; the stage and dish are the order's.
+    void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, eng::SceneObject& theDish);
+    // Serves and pays the small order with the plate or belt item `theDish`.
+    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, eng::SceneObject& theDish);
+    void AddCoinGameTopbarBonus();
+    void DestroyCoins();
+    void AddCoinGameTopbar();
+
+    static constexpr float kHandOverSeconds = 0.2f;
+
     static constexpr float kArriveDistance = 0.065f;
     static constexpr float kLeaveDelay = 6.0f;
 
@@ -86,6 +99,10 @@ private:
     eng::SceneObject* slot(eng::SceneObject* banner, int group, int index) const;
     void showSlot(eng::SceneObject* banner, int group, int index, const ItemStage* stage);
     void playVoice(const eng::AudioClip& clip, bool loop);
+    void raiseCombo();
+    void tickOff(eng::SceneObject& slot);
+    void handOver(eng::SceneObject& plate, const Dish* dish);
+    void flyCopy(eng::SceneObject& plate, std::function<void()> arrived);
 
     eng::Ref<RestaurantManager> _manage;
 };

@@ -13,14 +13,49 @@ struct Dish;
 struct ItemStage;
 
 class TappableDish : public eng::Behaviour {
-public:
+  public:
+    // Which serving operation the plate's tap is bound to (scene data): belt items serve small orders.
+    enum class TapAction { FeedCustomers, FeedSmallOrderCustomer };
+    static constexpr double kDoubleTapSeconds = 0.5;
+
     eng::Ref<eng::SceneObject> HoveredCustomer;
     std::string foodID;
     int levelNumber = 0;
     int levelCoins = 0;
     std::vector<std::string> lastLevelComboName{""};
-    const Dish* dish = nullptr;            // catalogue records, never copied
+    const Dish* dish = nullptr;  // catalogue records, never copied
     const ItemStage* foodStage = nullptr;
     bool customerFound = false;
     eng::Ref<eng::SceneObject> ProfitBioImage;  // the profit booster's marker on the plate
+
+    // Captured each time the plate becomes active; ResetDish returns to them.
+    std::string initialImage;
+    const Dish* initialDish = nullptr;
+    const ItemStage* initialfoodStage = nullptr;
+    int initialLevelNumber = 0;
+
+    double _doubleTapTimeD = 0;
+    bool DishTapped = false;
+    bool doubleTapD = false;
+    TapAction tapAction = TapAction::FeedCustomers;
+
+    void FeedCustomers();
+    void FeedSmallOrderCustomer();
+    void ResetDish();
+    void ResetDrink();
+
+    // The picture the plate shows now.
+    std::string picture() const;
+    void setPicture(const std::string& sprite);
+
+    bool receivesTaps() const override { return true; }
+    void onTap(const eng::TapEvent&) override;
+
+  protected:
+    void onEnable() override;
+    void update() override;
+
+  private:
+    bool mayServe() const;
+    void releaseBeltSlot();
 };

@@ -1,0 +1,28 @@
+#include "game/level/TappableIngredient.h"
+
+#include "game/audio/SoundManager.h"
+#include "game/data/FoodStages.h"
+
+void TappableIngredient::onTap(const eng::TapEvent&) {
+    if (hideWhenUsed)
+        ProcessIngredientFoodWithHide();
+    else
+        ProcessIngredientFood();
+}
+
+// Later plates first; hidden plates count too (the plate rules refuse an ingredient as a first step).
+bool TappableIngredient::ProcessIngredientFood() {
+    bool taken = false;
+    eng::SceneObject* container = DishContainer.get();
+    eng::SceneObject* item = DraggableItem ? DraggableItem.get() : &object();
+    if (container && FoodStages::instance) {
+        for (size_t i = container->childCount(); i-- > 0 && !taken;)
+            taken = FoodStages::instance->updateDish(*item, *container->child(i));
+    }
+    SoundManager::instance()->Sound_TapFood();
+    return taken;
+}
+
+void TappableIngredient::ProcessIngredientFoodWithHide() {
+    if (ProcessIngredientFood()) object().setActive(false);
+}
