@@ -1,0 +1,150 @@
+// The cooking stations of a real shop: cooking and the burn countdown, the burn penalty, the loss on a
+// no-burn level, the boosters and the decor that shorten or stop the clocks, machines and portions.
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/level/CookingTimer.h"
+#include "support/KitchenLevel.h"
+
+namespace {
+
+class Cooking : public KitchenLevel {
+  protected:
+    static constexpr const char* kItem = "Canvas/Kitchen/BurgerPan1/BurgerMeat";
+    CookingTimer& clock() { return *object(std::string(kItem) + "/Clock")->getComponent<CookingTimer>(); }
+    void putOnPan() { ASSERT_TRUE(tap("Canvas/Kitchen/BurgerTap")); }
+};
+
+TEST_F(Cooking, AnItemLeftOnThePanBurnsAfterTheSameTimeAgainAndCostsTwoCoins) {
+    startLevel(1, 1);
+    pressPlay();
+    GameSetting::Current_Coins = 10;
+    putOnPan();
+    const float t = clock()._timeNum;
+    run(t + 0.05);
+    EXPECT_TRUE(clock().isDone);
+    EXPECT_EQ(object(kItem)->getComponent<eng::Image>()->sprite, clock().imgToReplaceWhenCooked);
+    EXPECT_EQ(clock().imgClock->sprite, CookingTimer::kBurn.frame) << "the burn countdown shows";
+    run(t - 0.2);
+    EXPECT_TRUE(shown(kItem)) << "not yet";
+    run(0.3);
+    EXPECT_EQ(GameSetting::foodBurned, 1);
+    EXPECT_EQ(GameSetting::Current_Coins, 8);
+    EXPECT_FALSE(shown(kItem)) << "thrown away: the pan is free";
+    EXPECT_TRUE(shown("Canvas/Kitchen/BurgerPan1/MinusCoin"));
+    putOnPan();
+    EXPECT_TRUE(shown(kItem)) << "the free pan takes the next one";
+}
+
+TEST_F(Cooking, ABurnOnANoBurnLevelLosesIt) {
+    startLevel(1, 5, [](LevelDB& l) { l.levelType = 3; });
+    pressPlay();
+    putOnPan();
+    run(2 * clock()._timeNum + 0.1);
+    EXPECT_EQ(GameSetting::gameLoseType, 3);
+    EXPECT_TRUE(shown("Canvas/CustomerBuyTime")) << "the continue offer";
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
+}
+
+TEST_F(Cooking, WithTheNoBurnBoosterAReadyItemWaitsForEver) {
+    startLevel(1, 5);
+    pressPlay();
+    GameSetting::burnBoostActive = true;
+    putOnPan();
+    EXPECT_TRUE(shown("Canvas/Kitchen/BurgerPan1/noBurn"));
+    run(clock()._timeNum * 4);
+    EXPECT_TRUE(shown(kItem));
+    EXPECT_EQ(GameSetting::foodBurned, 0);
+    EXPECT_FALSE(shown(std::string(kItem) + "/Clock"));
+    ASSERT_TRUE(tap("Canvas/Kitchen/BurgerBunTap"));
+    ASSERT_TRUE(tap(kItem));
+    EXPECT_FALSE(shown("Canvas/Kitchen/BurgerPan1/noBurn")) << "the marker goes with the item";
+}
+
+TEST_F(Cooking, NothingCooksWhileTheLevelIsPaused) {
+    startLevel(1, 1);
+    pressPlay();
+    putOnPan();
+    run(1);
+    const float cooked = clock()._timeCook;
+    GameSetting::_gameState = GameState::isPause;
+    run(10);
+    EXPECT_FLOAT_EQ(clock()._timeCook, cooked);
+    GameSetting::_gameState = GameState::isPlaying;
+    run(1);
+    EXPECT_GT(clock()._timeCook, cooked);
+}
+
+// Phase length T = base - Tables decor - fast-cook booster, each reduction applied once per station.
+struct PhaseCase {
+    const char* name;
+    int tablesLevel;
+    bool fastCook;
+    float expected;
+};
+
+class CookingPhase : public Cooking, public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(CookingPhase, LastsTheSameEveryTimeTheStationIsUsed) {
+    prefs().setInt("Tables_1", GetParam().tablesLevel);
+    startLevel(1, 1);
+    pressPlay();
+    GameSetting::fastCookBoostActive = GetParam().fastCook;
+    ASSERT_TRUE(tap("Canvas/Kitchen/BurgerBunTap"));
+    ASSERT_TRUE(tap("Canvas/Kitchen/BurgerBunTap"));
+    for (int use = 0; use < 2; ++use) {
+        putOnPan();
+        EXPECT_FLOAT_EQ(clock()._timeNum, GetParam().expected) << "use " << use;
+        if (GetParam().fastCook) {
+            EXPECT_EQ(clock().imgClock->sprite, CookingTimer::kFastCook.frame);
+        }
+        run(GetParam().expected + 0.05);
+        ASSERT_TRUE(clock().isDone);
+        ASSERT_TRUE(tap(kItem));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reductions, CookingPhase,
+                         ::testing::Values(PhaseCase{"Plain", 0, false, 5.0f},
+                                           PhaseCase{"TablesLevel2", 2, false, 4.0f},
+                                           PhaseCase{"FastCook", 0, true, 4.0f},
+                                           PhaseCase{"Both", 3, true, 2.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cooking, TheLotionMachineFillsEveryPortionOnceTheyAreAllGone) {
+    setKitchenLevel(3);
+    startLevel(2, 2);
+    pressPlay();
+    const std::string portion = "Canvas/DishesContainer/DishesRight/SmallSoup";
+    ASSERT_TRUE(tap("Canvas/Kitchen/SoupTap"));
+    EXPECT_TRUE(shown("Canvas/Kitchen/SoupTap/Clock"));
+    run(6.1);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(shown(portion + std::to_string(i))) << i;
+    EXPECT_FALSE(shown("Canvas/Kitchen/SoupTap/Clock"));
+    ASSERT_TRUE(tap("Canvas/Kitchen/SoupTap"));
+    EXPECT_FALSE(shown("Canvas/Kitchen/SoupTap/Clock")) << "portions are still there";
+    TappableDish& lotion = plate(portion + "1");
+    ASSERT_NE(lotion.dish, nullptr);
+    EXPECT_EQ(lotion.dish->DishName, "SoupDish");
+    EXPECT_EQ(lotion.levelNumber, 4) << "bound to the last stage named after it";
+}
+
+TEST_F(Cooking, AJewelCanBeServedOnlyWhenItsClockIsDone) {
+    startLevel(1, 1);
+    pressPlay();
+    ASSERT_TRUE(tap("Canvas/Kitchen/JewelleryTap"));
+    auto waiting = waitForCustomers(1);
+    ASSERT_GE(waiting.size(), 1u);
+    forceOrder(*waiting[0], {{"Jewellery", 1, 0}});
+    auto* clock = object("Canvas/DishesContainer/DishesRight/Jewellery1/Clock")->getComponent<CookingTimer>();
+    EXPECT_TRUE(clock->isDone) << "the customer took longer to walk in than the stand";
+    ASSERT_TRUE(tap("Canvas/Kitchen/JewelleryTap"));
+    forceOrder(*waiting[0], {{"Jewellery", 1, 0}});
+    ASSERT_TRUE(tap("Canvas/DishesContainer/DishesRight/Jewellery2"));
+    EXPECT_EQ(waiting[0]->completedDishesNbr, 0) << "still in its case";
+    run(3.1);
+    ASSERT_TRUE(tap("Canvas/DishesContainer/DishesRight/Jewellery2"));
+    EXPECT_EQ(waiting[0]->completedDishesNbr, 1);
+}
+
+}  // namespace
