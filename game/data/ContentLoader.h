@@ -18,7 +18,7 @@ struct ContentLoadResult {
 };
 
 class ContentLoader {
-public:
+  public:
     // With `kitchens`, each shop's catalogue is also held against what its kitchen holds.
     using Kitchens = std::vector<KitchenInventory>;
     static ContentLoadResult loadAll(const std::string& contentDir, const Kitchens* kitchens = nullptr);

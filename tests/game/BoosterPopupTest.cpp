@@ -121,10 +121,13 @@ TEST_F(BoosterPopupTest, OneGemShortBuysNothing) {
 TEST_F(BoosterPopupTest, PlayingWithProfitMarksOnlyThePlatesInPlay) {
     open(1, 7);
     eng::Engine& engine = driver->engine();
-    eng::SceneObject* dishes = engine.create("DishesContainer", find("Canvas"));
+    // The shop's kitchen has its own plate containers; these plates join them.
+    eng::SceneObject* dishes = find("Canvas/DishesContainer");
+    if (!dishes) dishes = engine.create("DishesContainer", find("Canvas"));
     std::vector<eng::SceneObject*> markers;
     for (const char* side : {"DishesRight", "DishesLeft"}) {
-        eng::SceneObject* group = engine.create(side, dishes);
+        eng::SceneObject* group = dishes->find(side);
+        if (!group) group = engine.create(side, dishes);
         for (bool unlocked : {true, false}) {
             eng::SceneObject* plate = engine.create("Plate", group);
             auto* dish = plate->addComponent<TappableDish>();
