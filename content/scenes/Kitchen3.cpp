@@ -10,10 +10,10 @@ using namespace kitchenLayout;
 void buildKitchen3(eng::SceneObject* canvas) {
     KitchenBuilder k(canvas, 3);
     DishesStates& s = k.states();
-    k.counter("RingCounter", kStationA, kStationSize, "RINGS");
-    k.counter("CrownCounter", kStationB, kStationSize, "CROWNS");
-    k.counter("StoneCounter", {kToppings.x, -2.2f}, {kToppingsSize.x, 3.4f}, "STONES");
-    k.counter("WatchCounter", {kToppings.x, -4.35f}, {kToppingsSize.x, 1.25f}, "");
+    k.counter("RingCounter", kStationA, kStationSize, "SILVER");
+    k.counter("CrownCounter", kStationB, kStationSize, "GOLD");
+    k.counter("StoneCounter", {kToppings.x, -2.12f}, {kToppingsSize.x, 3.25f}, "STONES");
+    k.counter("WatchCounter", {kToppings.x, -4.3f}, {kToppingsSize.x, 1.15f}, "");
     k.counter("BeadCounter", kReady, kReadySize, "BEADS");
 
     s.RollingBandItems2 = k.belt(kBelt, {"Medal", "Crystal", "Coin"});
@@ -50,9 +50,7 @@ void buildKitchen3(eng::SceneObject* canvas) {
     DishesStates::Object* fields[] = {&s.Rice,        nullptr,     &s.TomatoSauce,
                                       &s.ChineseMayo, &s.SoySauce, &s.Broccoli};
     for (int i = 0; i < 6; ++i) {
-        eng::Vec2 at = toppingSpot(i);
-        at.y += 0.2f;
-        eng::SceneObject* o = k.ingredient(stones[i], at);
+        eng::SceneObject* o = k.ingredient(stones[i], toppingSpot(i));
         if (fields[i])
             *fields[i] = o;
         else
