@@ -2,6 +2,9 @@
 
 #include "content/scenes/ShopTheme.h"
 #include "content/ui/UiKit.h"
+#include "content/sound/SoundPaths.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Animator.h"
 #include "game/level/CountTimeOrder.h"
@@ -50,6 +53,12 @@ void buildCustomer(SceneObject& root, const std::string& face) {
 
     auto* pc = root.addComponent<PlayerController>();
     pc->animations = animator;
+    pc->characterSound = root.addComponent<eng::AudioSource>();
+    pc->sound_move = eng::ClipLibrary::load(SoundPaths::Footsteps);
+    pc->sound_hello1 = eng::ClipLibrary::load(SoundPaths::CustomerHello);
+    pc->sound_angry1 = eng::ClipLibrary::load(SoundPaths::CustomerAngry);
+    pc->sound_eatFood = eng::ClipLibrary::load(SoundPaths::Eat);
+    pc->sound_drink = eng::ClipLibrary::load(SoundPaths::Drink);
     pc->_OrderBanner = bubble(&root, "OrderBanner", {0.1f, 1.9f}, {2.7f, 1.1f}, 3);
     pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.65f, 1.1f}, {1.05f, 1.05f}, 1);
 
