@@ -19,6 +19,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
+#include "game/progress/GlobalFunctions.h"
 #include "game/ui/CameraController.h"
 
 namespace {
@@ -69,9 +70,16 @@ bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
     return true;
 }
 
+// The service object comes with the first scene whatever it is, so a game opened straight into a
+// shop (--scene) has its first-run values before the kitchen reads them; the map's own copy steps aside.
+void addServiceObject(eng::Engine& engine) {
+    engine.create("GlobalFunctions")->addComponent<GlobalFunctions>();
+}
+
 bool prepareGame(eng::Engine& engine, const CommandLine& cl) {
     registerContent(engine);
     addCameraFit(engine);
+    addServiceObject(engine);
     return loadStartScene(engine, cl);
 }
 

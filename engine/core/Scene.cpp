@@ -26,6 +26,7 @@ std::unique_ptr<SceneObject> Scene::detachRoot(SceneObject* root) {
 void Scene::adoptRoot(std::unique_ptr<SceneObject> root, int index) {
     root->parent_ = nullptr;
     root->setSceneRecursive(this);
+    root->refreshActivity();
     if (index < 0 || index >= static_cast<int>(roots_.size()))
         roots_.push_back(std::move(root));
     else

@@ -27,16 +27,16 @@ SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return alive();
+void SceneObject::refreshActivity() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& c : children_) c->refreshActivity();
 }
 
 void SceneObject::setActive(bool active) {
     if (active == activeSelf_ || !alive()) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActivity();
     bool now = activeInHierarchy();
     if (was && !now) Lifecycle::disableSubtree(*this);
     if (!was && now) Lifecycle::enableSubtree(*this);
@@ -74,6 +74,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
 void SceneObject::adoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
     child->setSceneRecursive(scene_);
+    child->refreshActivity();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else

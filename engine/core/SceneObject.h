@@ -34,7 +34,8 @@ public:
 
     // --- activation ---
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every activation and re-parenting, so asking is free.
+    bool activeInHierarchy() const { return activeInHierarchy_ && alive(); }
     void setActive(bool active);
 
     // --- hierarchy ---
@@ -147,10 +148,12 @@ private:
     std::unique_ptr<SceneObject> detachChild(SceneObject* child);
     void adoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void setSceneRecursive(Scene* scene);
+    void refreshActivity();
 
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     SceneObject* parent_ = nullptr;  // non-owning: the parent owns us
     Scene* scene_ = nullptr;         // non-owning: the scene owns our root
     std::vector<std::unique_ptr<SceneObject>> children_;

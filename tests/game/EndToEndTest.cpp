@@ -12,17 +12,15 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/Text.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/Dish.h"
 #include "game/data/GameContent.h"
 #include "game/data/GameSetting.h"
-#include "game/level/CookingTimer.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
-#include "game/level/TappableDish.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "support/FreshPreferences.h"
+#include "tools/autoplay/ScriptedPlayer.h"
 
 namespace {
 
@@ -60,41 +58,6 @@ protected:
         return driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == name; }, seconds);
     }
 
-    // The first customer standing at its place with a dish still to serve.
-    PlayerController* waitingCustomer() {
-        for (eng::SceneObject* o : driver->engine().findAllWithTag("Player"))
-            if (auto* pc = o->getComponent<PlayerController>())
-                if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
-        return nullptr;
-    }
-
-    // Makes the customer's first dish the way a player does and taps the plate to serve it.
-    void serve(PlayerController& customer) {
-        const std::string dish = customer.randomDish.front()->DishName;
-        const std::string kitchen = "Canvas/Kitchen/";
-        const std::string plates = "Canvas/DishesContainer/";
-        if (dish == "burgerDish") {
-            if (!shown(plates + "DishesLeft/BurgerDish1")) {
-                ASSERT_TRUE(tap(kitchen + "BurgerBunTap"));
-            }
-            ASSERT_TRUE(tap(kitchen + "BurgerTap"));
-            const std::string meat = kitchen + "BurgerPan1/BurgerMeat";
-            auto* clock = find(meat + "/Clock")->getComponent<CookingTimer>();
-            ASSERT_TRUE(driver->runUntil([&] { return clock->isDone; }, 20));
-            ASSERT_TRUE(tap(meat));
-            ASSERT_TRUE(tap(plates + "DishesLeft/BurgerDish1"));
-        } else if (dish == "Jewellery") {
-            if (!shown(plates + "DishesRight/Jewellery1")) {
-                ASSERT_TRUE(tap(kitchen + "JewelleryTap"));
-            }
-            auto* clock = find(plates + "DishesRight/Jewellery1/Clock")->getComponent<CookingTimer>();
-            ASSERT_TRUE(driver->runUntil([&] { return clock->isDone; }, 20));
-            ASSERT_TRUE(tap(plates + "DishesRight/Jewellery1"));
-        } else {
-            FAIL() << "level 1 of the fashion store does not order " << dish;
-        }
-    }
-
     std::unique_ptr<eng::HeadlessDriver> driver;
 };
 
@@ -127,19 +90,9 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     ASSERT_GT(customers, 0);
 
     // Serve every customer as they come until the level ends.
-    auto levelOver = [&] { return shown("Canvas/GameWin") || shown("Canvas/GameLose") || shown("Canvas/CustomerBuyTime"); };
-    int served = 0;
-    while (!levelOver()) {
-        ASSERT_TRUE(driver->runUntil([&] { return levelOver() || waitingCustomer() != nullptr; }, 60))
-            << "no customer came and the level did not end";
-        if (PlayerController* customer = waitingCustomer()) {
-            const int before = customer->completedDishesNbr;
-            serve(*customer);
-            if (HasFatalFailure()) return;
-            ASSERT_EQ(customer->completedDishesNbr, before + 1) << "the plate reached the customer";
-            ++served;
-        }
-    }
+    ScriptedPlayer player(*driver);
+    const int served = player.playToTheEnd(300);
+    ASSERT_GE(served, 0) << player.error();
     ASSERT_TRUE(shown("Canvas/GameWin")) << "every customer was served, so the level is won";
     EXPECT_EQ(GameSetting::customersServed, customers);
     EXPECT_GE(served, customers);

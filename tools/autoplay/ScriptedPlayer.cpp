@@ -1,0 +1,94 @@
+#include "tools/autoplay/ScriptedPlayer.h"
+
+#include "engine/driver/HeadlessDriver.h"
+#include "game/data/Dish.h"
+#include "game/level/CookingTimer.h"
+#include "game/level/PlayerController.h"
+#include "game/level/TappableDish.h"
+
+namespace {
+const std::string kKitchen = "Canvas/Kitchen/";
+const std::string kPlates = "Canvas/DishesContainer/";
+}  // namespace
+
+bool ScriptedPlayer::shown(const std::string& path) const {
+    eng::SceneObject* o = driver_.engine().find(path);
+    return o && o->activeInHierarchy();
+}
+
+bool ScriptedPlayer::tap(const std::string& path) { return driver_.tap(path) || fail("could not tap " + path); }
+
+bool ScriptedPlayer::fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+}
+
+bool ScriptedPlayer::waitUntilDone(const std::string& clockPath, double maxSeconds) {
+    eng::SceneObject* o = driver_.engine().activeScene().find(clockPath, true);
+    auto* clock = o ? o->getComponent<CookingTimer>() : nullptr;
+    if (!clock) return fail("no cooking clock at " + clockPath);
+    if (driver_.runUntil([&] { return clock->isDone || levelOver(); }, maxSeconds)) return true;
+    return fail(clockPath + " never got done");
+}
+
+bool ScriptedPlayer::levelOver() const {
+    return shown("Canvas/GameWin") || shown("Canvas/GameLose") || shown("Canvas/CustomerBuyTime");
+}
+
+PlayerController* ScriptedPlayer::waitingCustomer() const {
+    for (eng::SceneObject* o : driver_.engine().findAllWithTag("Player"))
+        if (auto* pc = o->getComponent<PlayerController>())
+            if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
+    return nullptr;
+}
+
+bool ScriptedPlayer::serve(PlayerController& customer) {
+    const std::string dish = customer.randomDish.front()->DishName;
+    if (dish == "burgerDish") {
+        const std::string plate = kPlates + "DishesLeft/BurgerDish1";
+        const std::string item = kKitchen + "BurgerPan1/BurgerMeat";
+        if (!shown(plate) && !tap(kKitchen + "BurgerBunTap")) return false;
+        // A dress left on the stand since the last order is used as it is; otherwise put one on.
+        if (!shown(item) && !tap(kKitchen + "BurgerTap")) return false;
+        if (!waitUntilDone(item + "/Clock", 30)) return false;
+        if (levelOver()) return true;  // the clock ran out while the dress was on the stand
+        if (!tap(item)) return false;
+        return handOver(plate, dish);
+    } else if (dish == "Jewellery") {
+        const std::string plate = kPlates + "DishesRight/Jewellery1";
+        if (!shown(plate) && !tap(kKitchen + "JewelleryTap")) return false;
+        if (!waitUntilDone(plate + "/Clock", 30)) return false;
+        if (levelOver()) return true;
+        return handOver(plate, dish);
+    }
+    return fail("the scripted player cannot make " + dish);
+}
+
+bool ScriptedPlayer::handOver(const std::string& platePath, const std::string& dish) {
+    if (!tap(platePath)) return false;
+    // The plate goes to whichever customer wanting it has waited least; taken, it is marked found.
+    eng::SceneObject* o = driver_.engine().find(platePath);
+    auto* plate = o ? o->getComponent<TappableDish>() : nullptr;
+    if (!plate || !plate->customerFound) return fail("the " + dish + " did not reach a customer");
+    // It flies to the customer and comes back empty before the next dish is started on it.
+    driver_.runFor(0.3);
+    return true;
+}
+
+int ScriptedPlayer::playToTheEnd(double maxSeconds) {
+    const double until = driver_.engine().timeState().gameTime + maxSeconds;
+    int served = 0;
+    while (!levelOver()) {
+        if (driver_.engine().timeState().gameTime >= until) {
+            fail("the level did not end in time");
+            return -1;
+        }
+        if (PlayerController* customer = waitingCustomer()) {
+            if (!serve(*customer)) return -1;
+            ++served;
+        } else {
+            driver_.step();
+        }
+    }
+    return served;
+}

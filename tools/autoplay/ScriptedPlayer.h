@@ -1,0 +1,38 @@
+#pragma once
+// A scripted player for the first fashion-store levels: it serves each waiting customer's first dish
+// the way a player does, by taps on the kitchen (a dress from the bun plate, the dress stand and its
+// rail, or a jewel from the jewellery case). Used by the end-to-end test and the level benchmarks.
+
+#include <string>
+
+namespace eng {
+class HeadlessDriver;
+}
+class PlayerController;
+
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(eng::HeadlessDriver& driver) : driver_(driver) {}
+
+    // The first customer standing at its place with a dish still to serve, or none.
+    PlayerController* waitingCustomer() const;
+    // Builds and serves the customer's first ordered dish; false (with `error` set) when it cannot.
+    bool serve(PlayerController& customer);
+    // Whether a result screen or the continue offer is up.
+    bool levelOver() const;
+    // Serves customers as they come until the level ends or `maxSeconds` of game time pass; returns the
+    // number of dishes served, or -1 on a failure.
+    int playToTheEnd(double maxSeconds);
+
+    const std::string& error() const { return error_; }
+
+private:
+    bool shown(const std::string& path) const;
+    bool tap(const std::string& path);
+    bool waitUntilDone(const std::string& clockPath, double maxSeconds);
+    bool fail(std::string message);
+    bool handOver(const std::string& platePath, const std::string& dish);
+
+    eng::HeadlessDriver& driver_;
+    std::string error_;
+};
