@@ -203,8 +203,12 @@ SpriteLayer plateLayer(int shop) {
                                 GamePalette::shop(shop).light, 0.02f);
 }
 
+// "Plate" names the empty plate itself: the plate layer alone.
+constexpr std::string_view kEmptyPlate = "Plate";
+
 std::optional<SpriteArt> stageArt(int shop, const std::vector<std::string>& steps) {
     SpriteArt art{{plateLayer(shop)}};
+    if (steps.size() == 1 && steps[0] == kEmptyPlate) return art;
     for (size_t i = 0; i < steps.size(); ++i) {
         const KitchenObject* o = kitchenObject(shop, steps[i]);
         if (!o) return std::nullopt;
