@@ -22,32 +22,9 @@
 #include "game/level/TappableCookedItem.h"
 #include "game/level/TappableIngredient.h"
 #include "game/level/TappableItems.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
-
-const char* kKitchenKeys[] = {"RollingBandUpgrade",
-                              "BurgerDishUpgrade",
-                              "HotdogDishUpgrade",
-                              "BurgerPanUpgrade",
-                              "HotdogPanUpgrade",
-                              "RollingBand1Upgrade",
-                              "SoupUpgrade",
-                              "PastaDishUpgrade",
-                              "SalmonDishUpgrade",
-                              "PastaPanUpgrade",
-                              "SalmonPanUpgrade",
-                              "RollingBand2Upgrade",
-                              "ChineseSoupUpgrade",
-                              "SpringRollsDishUpgrade",
-                              "ChickenWingsDishUpgrade",
-                              "SpringRollsPanUpgrade",
-                              "ChickenWingsPanUpgrade",
-                              "ShrimpsPanUpgrade",
-                              "RollingBand3Upgrade",
-                              "RectangleWaffleDishUpgrade",
-                              "RoundWaffleDishUpgrade",
-                              "RectangleWaffleGrillPanUpgrade",
-                              "RoundWaffleGrillPanUpgrade"};
 
 template <class T>
 std::vector<eng::SceneObject*> withComponent(eng::Engine& engine) {
@@ -85,7 +62,7 @@ int main(int argc, char** argv) {
     }
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     auto& prefs = eng::PreferenceStore::instance();
-    for (const char* key : kKitchenKeys) prefs.setInt(key, kitchenLevel);
+    for (const char* key : PreferenceKeys::KitchenItemUpgrades) prefs.setInt(key, kitchenLevel);
     prefs.setInt("currentRestaurant", shop);
     prefs.setInt("currentRestaurantLevel", level);
 

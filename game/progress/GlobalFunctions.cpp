@@ -223,15 +223,8 @@ void GlobalFunctions::writeFirstRunValues() {
         AddGems(GameConstant::STARTING_GEMS);
         store().setInt("setInitialCoinsGems", 1);
     }
-    if (!store().hasKey("RollingBandUpgrade"))
-        for (const char* key :
-             {"RollingBandUpgrade", "BurgerDishUpgrade", "HotdogDishUpgrade", "BurgerPanUpgrade", "HotdogPanUpgrade",
-              "RollingBand1Upgrade", "SoupUpgrade", "PastaDishUpgrade", "SalmonDishUpgrade", "PastaPanUpgrade",
-              "SalmonPanUpgrade", "RollingBand2Upgrade", "ChineseSoupUpgrade", "SpringRollsDishUpgrade",
-              "ChickenWingsDishUpgrade", "SpringRollsPanUpgrade", "ChickenWingsPanUpgrade", "ShrimpsPanUpgrade",
-              "RollingBand3Upgrade", "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
-              "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"})
-            store().setInt(key, 1);
+    if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
+        for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
     if (!store().hasKey("Aquarium_1"))
         for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
             for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);

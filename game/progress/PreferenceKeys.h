@@ -2,6 +2,7 @@
 // Names of the stored progress values. Composed keys join fixed words and plain decimal numbers
 // (no leading zeros, no separators beyond the words'), because saved games depend on the exact text.
 
+#include <array>
 #include <string>
 
 struct PreferenceKeys {
@@ -14,6 +15,17 @@ struct PreferenceKeys {
     static constexpr const char* UnlockedRestaurant = "UnlockedRestaurant";
     static constexpr const char* CurrentRestaurant = "currentRestaurant";
     static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
+
+    // The stored levels (1 to 3) of the kitchen items of all four shops, in first-run order.
+    static constexpr std::array<const char*, 23> KitchenItemUpgrades{
+        "RollingBandUpgrade",     "BurgerDishUpgrade",       "HotdogDishUpgrade",
+        "BurgerPanUpgrade",       "HotdogPanUpgrade",        "RollingBand1Upgrade",
+        "SoupUpgrade",            "PastaDishUpgrade",        "SalmonDishUpgrade",
+        "PastaPanUpgrade",        "SalmonPanUpgrade",        "RollingBand2Upgrade",
+        "ChineseSoupUpgrade",     "SpringRollsDishUpgrade",  "ChickenWingsDishUpgrade",
+        "SpringRollsPanUpgrade",  "ChickenWingsPanUpgrade",  "ShrimpsPanUpgrade",
+        "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
+        "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
 
     // "Restaurant" + r + "_level_" + n: the record of a won level.
     static std::string levelRecord(int restaurant, int level);

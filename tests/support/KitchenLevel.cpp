@@ -5,34 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/ContentLoader.h"
 #include "game/level/DishItemStage.h"
-
-namespace {
-
-const char* kKitchenKeys[] = {"RollingBandUpgrade",
-                              "BurgerDishUpgrade",
-                              "HotdogDishUpgrade",
-                              "BurgerPanUpgrade",
-                              "HotdogPanUpgrade",
-                              "RollingBand1Upgrade",
-                              "SoupUpgrade",
-                              "PastaDishUpgrade",
-                              "SalmonDishUpgrade",
-                              "PastaPanUpgrade",
-                              "SalmonPanUpgrade",
-                              "RollingBand2Upgrade",
-                              "ChineseSoupUpgrade",
-                              "SpringRollsDishUpgrade",
-                              "ChickenWingsDishUpgrade",
-                              "SpringRollsPanUpgrade",
-                              "ChickenWingsPanUpgrade",
-                              "ShrimpsPanUpgrade",
-                              "RollingBand3Upgrade",
-                              "RectangleWaffleDishUpgrade",
-                              "RoundWaffleDishUpgrade",
-                              "RectangleWaffleGrillPanUpgrade",
-                              "RoundWaffleGrillPanUpgrade"};
-
-}  // namespace
+#include "game/progress/PreferenceKeys.h"
 
 void KitchenLevel::SetUp() {
     FreshPreferences::SetUp();
@@ -55,7 +28,7 @@ void KitchenLevel::TearDown() {
 }
 
 void KitchenLevel::setKitchenLevel(int level) {
-    for (const char* key : kKitchenKeys) prefs().setInt(key, level);
+    for (const char* key : PreferenceKeys::KitchenItemUpgrades) prefs().setInt(key, level);
 }
 
 void KitchenLevel::startLevel(int shop, int level, const std::function<void(LevelDB&)>& edit) {
