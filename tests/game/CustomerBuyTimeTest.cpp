@@ -184,12 +184,16 @@ TEST_F(CustomerBuyTimeTest, ARunawayContinueRestartsThePatienceOfEveryoneWaiting
     EXPECT_EQ(pc->_timeLeft, 0.f);
     EXPECT_TRUE(pc->_OrderBanner->getComponent<CountTimeOrder>()->ResetTime);
     EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
-    // A whole wait again: still there after what was left of the old one, gone after the new one.
+    // A whole wait again: still there after what was left of the old one, gone after the new one
+    // (walking out then loses the level for good, and the loss screen removes every customer).
+    eng::Ref<PlayerController> customer(pc);
     driver->runFor(7.5);
-    EXPECT_FALSE(pc->hideOrderBanner);
+    ASSERT_TRUE(customer);
+    EXPECT_FALSE(customer->hideOrderBanner);
     EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
     driver->runFor(0.7);
-    EXPECT_TRUE(pc->hideOrderBanner);
+    EXPECT_TRUE(!customer || customer->hideOrderBanner);
+    EXPECT_EQ(GameSetting::customersLeftUnserved, 1);
 }
 
 TEST_F(CustomerBuyTimeTest, ASecondLossGoesStraightToTheLossScreen) {
