@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string num(int v) {
-    return std::to_string(v);
-}
-
 std::string levelPath(std::size_t r, std::size_t l) {
     return "/restaurantDB/" + std::to_string(r) + "/levelDB/" + std::to_string(l);
 }
@@ -41,8 +37,9 @@ void checkLevel(const Restaurant& shop, const LevelDB& level, const std::string&
     for (int k = 1; k <= level.maxFoodId; ++k) {
         if (!hasCandidate(shop, level, k)) {
             problems.error(LevelsFile::path, path + "/maxFoodId",
-                           "no dish of shop " + num(restaurant) + " can be ordered at composition level " +
-                               num(k) + " (maxFoodId " + num(level.maxFoodId) + ")");
+                           "no dish of shop " + std::to_string(restaurant) +
+                               " can be ordered at composition level " + std::to_string(k) + " (maxFoodId " +
+                               std::to_string(level.maxFoodId) + ")");
             return;
         }
     }
@@ -56,7 +53,7 @@ void checkRequiredDishes(const Restaurant& shop, int restaurant, ContentProblems
         if (!ok) {
             problems.error(DishCatalogueFile::path(restaurant), "/dish",
                            "needs a dish \"" + std::string(need.dish) + "\" with composition level " +
-                               num(need.level) + " holding stage " + num(need.stage) +
+                               std::to_string(need.level) + " holding stage " + std::to_string(need.stage) +
                                ", which the tutorial orders");
         }
     }

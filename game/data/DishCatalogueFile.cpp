@@ -4,10 +4,6 @@
 
 namespace {
 
-std::string num(int v) {
-    return std::to_string(v);
-}
-
 ItemStage readStage(const JsonCursor& at) {
     ItemStage stage;
     if (!at.expectObject({"comboName", "stageImage"})) return stage;
@@ -28,10 +24,10 @@ Levels readLevels(const JsonCursor& at, int position) {
     level.levelNumber = number.value_or(0);
     level.levelCoins = coins.value_or(0);
     if (number && level.levelNumber != position) {
-        at["levelNumber"].error("must be " + num(position) + ", its place in LevelsNumber");
+        at["levelNumber"].error("must be " + std::to_string(position) + ", its place in LevelsNumber");
     }
     if (coins && level.levelCoins <= 0) {
-        at["levelCoins"].error("must be above 0 (" + num(level.levelCoins) + ")");
+        at["levelCoins"].error("must be above 0 (" + std::to_string(level.levelCoins) + ")");
     }
     const JsonCursor stages = at["FoodStages"];
     const auto count = stages.readArraySize();
@@ -66,7 +62,7 @@ Dish readDish(const JsonCursor& at) {
 }  // namespace
 
 std::string DishCatalogueFile::path(int restaurant) {
-    return "data/dishes/restaurant" + num(restaurant) + ".json";
+    return "data/dishes/restaurant" + std::to_string(restaurant) + ".json";
 }
 
 Restaurant DishCatalogueFile::read(const JsonCursor& root, int restaurant) {

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "game/data/GameConstant.h"
+#include "game/data/ShopList.h"
 
 namespace {
 
-std::string num(int v) {
-    return std::to_string(v);
-}
-
 int readAmount(const JsonCursor& at) {
     const int value = at.readInt();
-    if (value < 0) at.error("must not be negative (" + num(value) + ")");
+    if (value < 0) at.error("must not be negative (" + std::to_string(value) + ")");
     return value;
 }
 
@@ -26,7 +23,7 @@ InteriorUpgradeInfo readInfo(const JsonCursor& at, int position) {
     const auto number = at["LevelNumber"].readIntValue();
     info.LevelNumber = number.value_or(0);
     if (number && info.LevelNumber != position) {
-        at["LevelNumber"].error("must be " + num(position) + ", its place in levelNumber");
+        at["LevelNumber"].error("must be " + std::to_string(position) + ", its place in levelNumber");
     }
     info.coins = readAmount(at["coins"]);
     info.gems = readAmount(at["gems"]);
@@ -50,7 +47,7 @@ InteriorUpgradeLevel readItem(const JsonCursor& at) {
     const JsonCursor levels = at["levelNumber"];
     const auto count = levels.readArraySize();
     if (count && *count != InteriorUpgradeDB::levelsPerItem) {
-        levels.error("must hold the levels 0 to 3, 4 entries (" + num(int(*count)) + ")");
+        levels.error("must hold the levels 0 to 3, 4 entries (" + std::to_string(int(*count)) + ")");
     }
     for (std::size_t l = 0; l < count.value_or(0); ++l)
         item.levelNumber.push_back(readInfo(levels[l], int(l)));
@@ -77,13 +74,10 @@ void checkItemNames(const JsonCursor& items, const std::vector<InteriorUpgradeLe
 }  // namespace
 
 void InteriorUpgradesFile::read(const JsonCursor& root, InteriorUpgradeDB& out) {
-    if (!root.expectObject({"InteriorUpgrade"})) return;
-    const JsonCursor shops = root["InteriorUpgrade"];
-    const auto shopCount = shops.readArraySize();
-    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
-                    ")");
-    }
+    const ShopList list = ShopList::read(root, "InteriorUpgrade");
+    if (!list.count) return;
+    const JsonCursor& shops = list.shops;
+    const auto shopCount = list.count;
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         InteriorUpgrade decor;

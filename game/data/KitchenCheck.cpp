@@ -9,12 +9,9 @@
 
 namespace {
 
-std::string num(size_t v) {
-    return std::to_string(v);
-}
-
 std::string stagePath(size_t d, size_t k, size_t s) {
-    return "/dish/" + num(d) + "/LevelsNumber/" + num(k) + "/FoodStages/" + num(s) + "/comboName";
+    return "/dish/" + std::to_string(d) + "/LevelsNumber/" + std::to_string(k) + "/FoodStages/" +
+           std::to_string(s) + "/comboName";
 }
 
 struct ShopCheck {
@@ -70,7 +67,7 @@ struct ShopCheck {
         const auto parts = partsOf(dish.DishName);
         if (parts.empty()) {
             problems.error(
-                file, "/dish/" + num(d) + "/DishName",
+                file, "/dish/" + std::to_string(d) + "/DishName",
                 "no object of the shop's kitchen goes onto \"" + dish.DishName + "\", and no plate holds it");
             return;
         }
@@ -93,9 +90,9 @@ struct ShopCheck {
                 } else {
                     problems.error(file, stagePath(d, k, s),
                                    "\"" + combo + "\" cannot be built in the kitchen: at composition level " +
-                                       num(k + 1) +
+                                       std::to_string(k + 1) +
                                        " it must be one of the dish's objects in front of a stage of level " +
-                                       num(k) + " (objects: " + joined(parts) + ")");
+                                       std::to_string(k) + " (objects: " + joined(parts) + ")");
                 }
             }
             previous = std::move(reached);
@@ -106,7 +103,7 @@ struct ShopCheck {
     void checkReadyMade(const Dish& dish, size_t d, const KitchenInventory::Part& plate) {
         if (plate.onBelt != (dish.foodType == FoodType::RollingBandType))
             problems.error(
-                file, "/dish/" + num(d) + "/foodType",
+                file, "/dish/" + std::to_string(d) + "/foodType",
                 plate.onBelt ? "\"" + dish.DishName + "\" is a belt item and must be a RollingBandType dish"
                              : "\"" + dish.DishName + "\" is no belt item, so it cannot be RollingBandType");
         const ItemStage* bound = nullptr;
@@ -114,7 +111,7 @@ struct ShopCheck {
             for (const ItemStage& s : l.FoodStages)
                 if (s.comboName == dish.DishName) bound = &s;
         if (!bound) {
-            problems.error(file, "/dish/" + num(d),
+            problems.error(file, "/dish/" + std::to_string(d),
                            "ready-made \"" + dish.DishName + "\" needs a stage named \"" + dish.DishName +
                                "\" for its plate to bind to");
             return;
@@ -124,8 +121,8 @@ struct ShopCheck {
             for (size_t s = 0; s < stages.size(); ++s)
                 if (stages[s].stageImage != bound->stageImage)
                     problems.error(file,
-                                   "/dish/" + num(d) + "/LevelsNumber/" + num(k) + "/FoodStages/" + num(s) +
-                                       "/stageImage",
+                                   "/dish/" + std::to_string(d) + "/LevelsNumber/" + std::to_string(k) +
+                                       "/FoodStages/" + std::to_string(s) + "/stageImage",
                                    "the ready-made plate shows \"" + bound->stageImage +
                                        "\", so an order for this stage could never be served");
         }
@@ -160,10 +157,12 @@ void checkDepth(const Restaurant& shop, const std::vector<LevelDB>& levels, size
             if (d.foodType == FoodType::RollingBandType || removedByRules(d, levels[l])) continue;
             if (d.levelCount() < levels[l].maxFoodId)
                 problems.error(
-                    LevelsFile::path, "/restaurantDB/" + num(r) + "/levelDB/" + num(l) + "/maxFoodId",
-                    "orders reach composition level " + num(static_cast<size_t>(levels[l].maxFoodId)) +
-                        ", but dish \"" + d.DishName + "\" of shop " + num(r + 1) + " has " +
-                        num(static_cast<size_t>(d.levelCount())));
+                    LevelsFile::path,
+                    "/restaurantDB/" + std::to_string(r) + "/levelDB/" + std::to_string(l) + "/maxFoodId",
+                    "orders reach composition level " +
+                        std::to_string(static_cast<size_t>(levels[l].maxFoodId)) + ", but dish \"" +
+                        d.DishName + "\" of shop " + std::to_string(r + 1) + " has " +
+                        std::to_string(static_cast<size_t>(d.levelCount())));
         }
 }
 

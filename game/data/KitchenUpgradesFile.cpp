@@ -3,16 +3,13 @@
 #include <string>
 
 #include "game/data/GameConstant.h"
+#include "game/data/ShopList.h"
 
 namespace {
 
-std::string num(int v) {
-    return std::to_string(v);
-}
-
 int readPrice(const JsonCursor& at) {
     const int value = at.readInt();
-    if (value < 0) at.error("must not be negative (" + num(value) + ")");
+    if (value < 0) at.error("must not be negative (" + std::to_string(value) + ")");
     return value;
 }
 
@@ -34,8 +31,8 @@ KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
     const auto count = slots.readArraySize();
     const int wanted = KitchenUpgradesLevels::requiredSlots(restaurant);
     if (count && static_cast<int>(*count) < wanted) {
-        slots.error("must hold at least " + num(wanted) + " item slots in shop " + num(restaurant) + " (" +
-                    num(int(*count)) + ")");
+        slots.error("must hold at least " + std::to_string(wanted) + " item slots in shop " +
+                    std::to_string(restaurant) + " (" + std::to_string(int(*count)) + ")");
     }
     for (std::size_t s = 0; s < count.value_or(0); ++s)
         level.KitchenDishUpgradeDB.push_back(readStep(slots[s]));
@@ -45,13 +42,10 @@ KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
 }  // namespace
 
 void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& out) {
-    if (!root.expectObject({"KitchenUpgradeDB"})) return;
-    const JsonCursor shops = root["KitchenUpgradeDB"];
-    const auto shopCount = shops.readArraySize();
-    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
-                    ")");
-    }
+    const ShopList list = ShopList::read(root, "KitchenUpgradeDB");
+    if (!list.count) return;
+    const JsonCursor& shops = list.shops;
+    const auto shopCount = list.count;
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         KitchenUpgradeDB db;
@@ -60,8 +54,8 @@ void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& ou
             const JsonCursor levels = shop["levelDB"];
             const auto count = levels.readArraySize();
             if (count && *count != KitchenUpgradesLevels::itemLevels) {
-                levels.error("must hold " + num(KitchenUpgradesLevels::itemLevels) + " item levels (" +
-                             num(int(*count)) + ")");
+                levels.error("must hold " + std::to_string(KitchenUpgradesLevels::itemLevels) +
+                             " item levels (" + std::to_string(int(*count)) + ")");
             }
             for (std::size_t k = 0; k < count.value_or(0); ++k)
                 db.levelDB.push_back(readLevel(levels[k], int(r) + 1));

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "game/data/GameConstant.h"
+#include "game/data/ShopList.h"
 
 namespace {
-
-std::string num(int v) {
-    return std::to_string(v);
-}
 
 ExcludedFood readRule(const JsonCursor& at) {
     ExcludedFood rule;
@@ -28,28 +25,34 @@ ExcludedFood readRule(const JsonCursor& at) {
 // The properties the level controller, the top bar and order generation rely on.
 void checkLevel(const JsonCursor& at, const LevelDB& l, int position) {
     if (l.LevelNumber != position)
-        at["LevelNumber"].error("must be " + num(position) + ", its place in levelDB");
+        at["LevelNumber"].error("must be " + std::to_string(position) + ", its place in levelDB");
     if (l.gems < 2)
-        at["gems"].error("must be at least 2, since a one-star win pays 2 gems less (" + num(l.gems) + ")");
-    if (l.customerNbr < 1) at["customerNbr"].error("must be at least 1 (" + num(l.customerNbr) + ")");
-    if (l.maxFoodId < 1) at["maxFoodId"].error("must be at least 1 (" + num(l.maxFoodId) + ")");
+        at["gems"].error("must be at least 2, since a one-star win pays 2 gems less (" +
+                         std::to_string(l.gems) + ")");
+    if (l.customerNbr < 1)
+        at["customerNbr"].error("must be at least 1 (" + std::to_string(l.customerNbr) + ")");
+    if (l.maxFoodId < 1) at["maxFoodId"].error("must be at least 1 (" + std::to_string(l.maxFoodId) + ")");
     if (l.levelType < 1 || l.levelType > 4)
-        at["levelType"].error("must be 1, 2, 3 or 4 (" + num(l.levelType) + ")");
+        at["levelType"].error("must be 1, 2, 3 or 4 (" + std::to_string(l.levelType) + ")");
     if (l.customerWaitingTime <= 0) {
-        at["customerWaitingTime"].error("must be above 0 (" + num(l.customerWaitingTime) + ")");
+        at["customerWaitingTime"].error("must be above 0 (" + std::to_string(l.customerWaitingTime) + ")");
     }
     if (l.levelTime < 0)
-        at["levelTime"].error("must be 0 (customer-count level) or above (" + num(l.levelTime) + ")");
+        at["levelTime"].error("must be 0 (customer-count level) or above (" + std::to_string(l.levelTime) +
+                              ")");
     if (l.levelType == 2 && l.levelTime <= 0) {
         at["levelTime"].error("must be above 0 on a timer level (levelType 2), or the level ends at once");
     }
-    if (l.star1 <= 0) at["star1"].error("must be above 0 (" + num(l.star1) + ")");
+    if (l.star1 <= 0) at["star1"].error("must be above 0 (" + std::to_string(l.star1) + ")");
     if (l.star2 <= l.star1)
-        at["star2"].error("must be above star1 (" + num(l.star2) + " <= " + num(l.star1) + ")");
+        at["star2"].error("must be above star1 (" + std::to_string(l.star2) +
+                          " <= " + std::to_string(l.star1) + ")");
     if (l.star3 <= l.star2)
-        at["star3"].error("must be above star2 (" + num(l.star3) + " <= " + num(l.star2) + ")");
+        at["star3"].error("must be above star2 (" + std::to_string(l.star3) +
+                          " <= " + std::to_string(l.star2) + ")");
     if (l.maxDishesPerCustomer < 1 || l.maxDishesPerCustomer > 3) {
-        at["maxDishesPerCustomer"].error("must be 1, 2 or 3 (" + num(l.maxDishesPerCustomer) + ")");
+        at["maxDishesPerCustomer"].error("must be 1, 2 or 3 (" + std::to_string(l.maxDishesPerCustomer) +
+                                         ")");
     }
 }
 
@@ -83,13 +86,10 @@ LevelDB LevelsFile::readLevel(const JsonCursor& at, int position) {
 }
 
 void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
-    if (!root.expectObject({"restaurantDB"})) return;
-    const JsonCursor shops = root["restaurantDB"];
-    const auto shopCount = shops.readArraySize();
-    if (shopCount && *shopCount != GameConstant::RestaurantsNumber) {
-        shops.error("must hold " + num(GameConstant::RestaurantsNumber) + " shops (" + num(int(*shopCount)) +
-                    ")");
-    }
+    const ShopList list = ShopList::read(root, "restaurantDB");
+    if (!list.count) return;
+    const JsonCursor& shops = list.shops;
+    const auto shopCount = list.count;
     for (std::size_t r = 0; r < shopCount.value_or(0); ++r) {
         const JsonCursor shop = shops[r];
         RestaurantDB db;
@@ -103,7 +103,8 @@ void LevelsFile::read(const JsonCursor& root, GameLevelsDB& out) {
         const int wanted =
             r < GameConstant::RESTAURANT_MAX_LEVELS.size() ? GameConstant::RESTAURANT_MAX_LEVELS[r] : 0;
         if (levelCount && static_cast<int>(*levelCount) != wanted && wanted > 0) {
-            levels.error("must hold " + num(wanted) + " levels (" + num(int(*levelCount)) + ")");
+            levels.error("must hold " + std::to_string(wanted) + " levels (" +
+                         std::to_string(int(*levelCount)) + ")");
         }
         for (std::size_t l = 0; l < levelCount.value_or(0); ++l)
             db.levelDB.push_back(readLevel(levels[l], int(l) + 1));
