@@ -5,8 +5,10 @@
 #include "content/templates/ResultScreens.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/BackButton.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
@@ -31,9 +33,11 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
     eng::Image* awning = ui::panel(bg, "Awning", {0, 3.72f}, {kViewW + 0.4f, 0.42f}, theme.accent, 0);
     awning->shape.gloss = 0.3f;
     for (int i = 0; i < 24; ++i)
-        ui::panel(&awning->object(), "Stripe" + std::to_string(i), {-8.9f + 0.78f * static_cast<float>(i), -0.02f},
-                  {0.36f, 0.42f}, eng::Color::rgba(255, 255, 255, 70), 0);
-    eng::Text* sign = ui::label(&awning->object(), "ShopTitle", theme.title, {0, 0}, {6, 0.34f}, 0.3f, pal::white);
+        ui::panel(&awning->object(), "Stripe" + std::to_string(i),
+                  {-8.9f + 0.78f * static_cast<float>(i), -0.02f}, {0.36f, 0.42f},
+                  eng::Color::rgba(255, 255, 255, 70), 0);
+    eng::Text* sign =
+        ui::label(&awning->object(), "ShopTitle", theme.title, {0, 0}, {6, 0.34f}, 0.3f, pal::white);
     sign->outline = true;
     eng::Image* door = ui::panel(bg, "Door", {-7.9f, 1.4f}, {1.4f, 2.9f}, theme.wallTrim, 0.25f);
     ui::panel(&door->object(), "Glass", {0, 0.45f}, {0.9f, 1.2f}, pal::cream, 0.2f);
@@ -41,7 +45,8 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
     eng::Image* window = ui::panel(bg, "ShopWindow", {7.85f, 1.55f}, {1.5f, 2.5f}, pal::cream, 0.2f);
     window->shape.outline = 0.08f;
     for (int i = 0; i < 3; ++i)
-        ui::picture(&window->object(), "Goods" + std::to_string(i), "emoji:" + theme.decor[i % theme.decor.size()],
+        ui::picture(&window->object(), "Goods" + std::to_string(i),
+                    "emoji:" + theme.decor[i % theme.decor.size()],
                     {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
 }
 
@@ -143,7 +148,8 @@ void buildShop(eng::Scene& scene, int shop) {
 
     buildRoom(canvas, theme);
     SceneObject* spawns = ui::node(canvas, "Spawnpoints");
-    manager->Spawnpoints = {ui::node(spawns, "Spawn0", {-10.2f, kPlaceY}), ui::node(spawns, "Spawn1", {-11.4f, kPlaceY})};
+    manager->Spawnpoints = {ui::node(spawns, "Spawn0", {-10.2f, kPlaceY}),
+                            ui::node(spawns, "Spawn1", {-11.4f, kPlaceY})};
     manager->CustomerParent = ui::node(canvas, "CustomerParent");
     buildOrderPlaces(canvas, manager);
     buildCounter(canvas, theme);
@@ -158,6 +164,11 @@ void buildShop(eng::Scene& scene, int shop) {
     eng::Button* pause = ui::button(&bar->object(), "btnPause", "II", {8.25f, 0}, {0.85f, 0.85f}, pal::lilac);
     pause->addListener([] {
         if (RestaurantManager* m = RestaurantManager::instance.get()) m->PauseGame();
+    });
+    // The back key pauses a running level; popups above the level hear it first.
+    canvas->addComponent<eng::BackButton>()->addListener([] {
+        RestaurantManager* m = RestaurantManager::instance.get();
+        if (m && GameSetting::_gameState == GameState::isPlaying) m->PauseGame();
     });
     buildComboDisplay(canvas, manager);
     for (eng::Ref<eng::SceneObject>& place : manager->OrderPlace)

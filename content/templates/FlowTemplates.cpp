@@ -4,6 +4,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/BackButton.h"
 #include "engine/platform/SponsoredCard.h"
 #include "engine/platform/SponsoredCardService.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,7 @@ void pausePopup(SceneObject& root) {
               false);
     ui::button(c, "btnContinue", "CONTINUE", {0, -0.35f}, {4.4f, 1.05f}, pal::rose,
                [pause] { pause->ContinueGame(); });
+    root.addComponent<eng::BackButton>()->addListener([pause] { pause->ContinueGame(); });
     ui::button(c, "btnReplay", "REPLAY", {-1.2f, -1.75f}, {2.2f, 0.85f}, pal::lilac,
                [pause] { pause->replayLevel(); });
     ui::button(c, "btnMap", "MAP", {1.2f, -1.75f}, {2.2f, 0.85f}, pal::teal, [pause] { pause->goToMap(); });

@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/BackButton.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
@@ -62,6 +63,8 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
 
 void missionPopup(SceneObject& root) {
     auto* popup = root.addComponent<MissionPopup>();
+    // The level waits for play: the back key does nothing here rather than pause what has not begun.
+    root.addComponent<eng::BackButton>();
     ui::backdrop(&root);
     eng::Image* card = ui::panel(&root, "Card", {0, -0.2f}, {9.2f, 6.6f}, pal::cream, 0.5f);
     card->shape.outline = 0.08f;
@@ -74,18 +77,22 @@ void missionPopup(SceneObject& root) {
     popup->LevelTitle->outline = true;
     eng::Image* goal = ui::panel(c, "Goal", {0, 2.1f}, {5.2f, 0.8f}, pal::white, 0.4f);
     goal->shape.outline = 0.05f;
-    ui::label(&goal->object(), "GoalCaption", "Earn at least", {-0.75f, 0}, {2.6f, 0.4f}, 0.34f, pal::ink, false);
+    ui::label(&goal->object(), "GoalCaption", "Earn at least", {-0.75f, 0}, {2.6f, 0.4f}, 0.34f, pal::ink,
+              false);
     ui::picture(&goal->object(), "GoalCoin", "emoji:🪙", {1.0f, 0}, {0.52f, 0.52f});
-    popup->coinsGoal = ui::label(&goal->object(), "coinsGoal", "0", {1.8f, 0}, {1.0f, 0.44f}, 0.42f, pal::ink);
+    popup->coinsGoal =
+        ui::label(&goal->object(), "coinsGoal", "0", {1.8f, 0}, {1.0f, 0.44f}, 0.42f, pal::ink);
     ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.15f}, {6, 0.36f}, 0.3f, pal::ink, false);
     SceneObject* types = ui::node(c, "LevelTypeContainer", {-3.75f, 2.55f});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);
     popup->LevelTypeContainer = types;
-    popup->noBurnBoost = boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);
+    popup->noBurnBoost =
+        boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);
     popup->profitBoost = boosterPanel(c, popup, "profitBoost", "profitBoost", "emoji:💰", "Triple pay", 0);
     popup->fastCooking = boosterPanel(c, popup, "fastCooking", "fastCookBoost", "emoji:⚡", "Fast work", 2.6f);
-    ui::button(c, "btnPlay", "PLAY", {0, -2.55f}, {3.2f, 0.95f}, pal::rose, [popup] { popup->hideMissionPopup(); });
+    ui::button(c, "btnPlay", "PLAY", {0, -2.55f}, {3.2f, 0.95f}, pal::rose,
+               [popup] { popup->hideMissionPopup(); });
 }
 
 void loadingScreen(SceneObject& root) {

@@ -1,6 +1,7 @@
 #include "content/ui/PopupCard.h"
 
 #include "content/ui/UiKit.h"
+#include "engine/platform/BackButton.h"
 
 namespace ui {
 
@@ -18,6 +19,11 @@ eng::Button* closeButton(eng::SceneObject* parent, eng::Vec2 at, std::function<v
     eng::Button* b = button(parent, "btnClose", "", at, {0.78f, 0.78f}, palette::coral, std::move(onClick));
     b->object().getComponent<eng::Image>()->shape.kind = eng::ShapeKind::Circle;
     label(&b->object(), "Cross", "X", {0, 0.02f}, {0.5f, 0.5f}, 0.42f, palette::white)->outline = true;
+    // The back key closes the popup as its close button does.
+    eng::Ref<eng::Button> ref(b);
+    parent->addComponent<eng::BackButton>()->addListener([ref] {
+        if (ref) ref->click();
+    });
     return b;
 }
 
@@ -37,7 +43,8 @@ eng::Image* progressRing(eng::SceneObject* parent, const std::string& name, eng:
     return ring;
 }
 
-eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color color) {
+eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                   eng::Color color) {
     eng::SceneObject* o = node(parent, name, at, size);
     auto* slider = o->addComponent<eng::Slider>();
     slider->interactable = false;
@@ -45,8 +52,8 @@ eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 
     return slider;
 }
 
-eng::Text* iconNumber(eng::SceneObject* parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                      float height, eng::Color color) {
+eng::Text* iconNumber(eng::SceneObject* parent, const std::string& name, const std::string& sprite,
+                      eng::Vec2 at, float height, eng::Color color) {
     picture(parent, name + "Icon", sprite, {at.x - height * 0.7f, at.y}, {height, height});
     // Left-aligned, starting just right of the picture.
     eng::Text* t = label(parent, name, "0", {at.x + height * 1.45f, at.y}, {height * 3.0f, height * 0.8f},

@@ -2,16 +2,17 @@
 // and sliders, and its ways on (level list, workshop, interior room).
 #include <gtest/gtest.h>
 
+#include "MapFixture.h"
+#include "engine/platform/BackButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/meta/TopMenuMap.h"
-#include "MapFixture.h"
 
 namespace {
 
 class PrePlayPopupTest : public MapFixture {
-protected:
+  protected:
     // The map open and shop 1's popup up.
     PrePlayPopup& openShop(int shop = 1) {
         openMap();
@@ -31,10 +32,11 @@ TEST(PrePlayPercentage, IsTheWholePercentCutTowardZero) {
     const struct {
         int count, maximum;
         const char* text;
-    } table[] = {{0, 12, "0%"}, {-3, 12, "0%"}, {7, 12, "58%"}, {5, 50, "10%"}, {1, 3, "33%"}, {2, 3, "66%"},
-                 {29, 100, "29%"}, {12, 12, "100%"}, {49, 50, "98%"}};
+    } table[] = {{0, 12, "0%"}, {-3, 12, "0%"},   {7, 12, "58%"},   {5, 50, "10%"}, {1, 3, "33%"},
+                 {2, 3, "66%"}, {29, 100, "29%"}, {12, 12, "100%"}, {49, 50, "98%"}};
     for (const auto& row : table)
-        EXPECT_EQ(PrePlayPopup::percentageText(row.count, row.maximum), row.text) << row.count << "/" << row.maximum;
+        EXPECT_EQ(PrePlayPopup::percentageText(row.count, row.maximum), row.text)
+            << row.count << "/" << row.maximum;
 }
 
 TEST_F(PrePlayPopupTest, AFreshGameShowsNothingDoneYetAndTheWayToPlay) {
@@ -132,6 +134,19 @@ TEST_F(PrePlayPopupTest, PlayOpensTheLevelListWhichCloses) {
     driver->step();
     EXPECT_FALSE(shown("Canvas/Levels"));
     EXPECT_TRUE(shown("Canvas/PrePlay"));
+}
+
+TEST_F(PrePlayPopupTest, TheBackKeyClosesThePopupOnTopFirst) {
+    openShop();
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->step();
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/Levels"));
+    EXPECT_TRUE(shown("Canvas/PrePlay"));
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/PrePlay"));
 }
 
 TEST_F(PrePlayPopupTest, TheWorkshopTakesItsFlagAndClosesIntoAFreshPrePlayPopup) {

@@ -1,6 +1,7 @@
 // A shop level played headless: spawning, the closed sign, patience and the end-of-level check.
 #include <gtest/gtest.h>
 
+#include "engine/platform/BackButton.h"
 #include "engine/time/Time.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
@@ -10,7 +11,7 @@
 namespace {
 
 class ShopLevelTest : public ShopLevel {
-protected:
+  protected:
     OrderPlace* place(int i) { return manager().OrderPlace[i]->getComponent<OrderPlace>(); }
     bool shown(const char* path) {
         eng::SceneObject* o = driver->engine().activeScene().find(path, true);
@@ -289,6 +290,22 @@ TEST_F(ShopLevelTest, ThePauseButtonFreezesGameTime) {
     driver->runFor(20);
     EXPECT_EQ(manager().CountCus, 1);
     EXPECT_EQ(customers().front()->object().position(), at);
+}
+
+TEST_F(ShopLevelTest, TheBackKeyPausesARunningLevelAndContinuesIt) {
+    startLevel(TestCatalogue::defaultLevel());
+    eng::Engine& engine = driver->engine();
+    eng::BackButton::press(engine);  // on the booster popup: nothing, the level has not begun
+    EXPECT_FALSE(shown("Canvas/PausePopup"));
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    closeBoosterPopup();
+    eng::BackButton::press(engine);
+    EXPECT_TRUE(shown("Canvas/PausePopup"));
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    eng::BackButton::press(engine);  // the pause popup is on top: back continues
+    driver->stepFrames(2);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
 }
 
 }  // namespace
