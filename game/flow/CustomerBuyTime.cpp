@@ -102,19 +102,10 @@ void CustomerBuyTime::ShowRewardedVideo() {
 }
 
 void CustomerBuyTime::HandleShowResult(eng::AdResult result) {
-    switch (result) {
-        case eng::AdResult::Finished:
-            eng::log::info("Video completed - Offer a reward to the player");
-            // The player may have paid in gems or given up while the video was up.
-            if (!decided_ && object().activeSelf()) continueGame();
-            break;
-        case eng::AdResult::Skipped:
-            eng::log::warning("Video was skipped - Do NOT reward the player");
-            break;
-        case eng::AdResult::Failed:
-            eng::log::error("Video failed to show");
-            break;
-    }
+    if (!VideoAds::finished(result)) return;
+    eng::log::info("Video completed - Offer a reward to the player");
+    // The player may have paid in gems or given up while the video was up.
+    if (!decided_ && object().activeSelf()) continueGame();
 }
 
 void CustomerBuyTime::LoseAndHide() {

@@ -109,22 +109,13 @@ void GameWin::DoubleCoins() {
 
 void GameWin::HandleShowResult(eng::AdResult result) {
     videoPending_ = false;
-    switch (result) {
-        case eng::AdResult::Finished:
-            if (!destination_.empty()) return;  // the run is already recorded
-            GameSetting::Current_Coins *= 2;
-            GameSetting::Current_Gems *= 2;
-            showPopupInfo();
-            SoundManager::instance()->Sound_CollectGem();
-            if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(false);
-            break;
-        case eng::AdResult::Skipped:
-            eng::log::warning("Video was skipped - Do NOT reward the player");
-            break;
-        case eng::AdResult::Failed:
-            eng::log::error("Video failed to show");
-            break;
-    }
+    if (!VideoAds::finished(result)) return;
+    if (!destination_.empty()) return;  // the run is already recorded
+    GameSetting::Current_Coins *= 2;
+    GameSetting::Current_Gems *= 2;
+    showPopupInfo();
+    SoundManager::instance()->Sound_CollectGem();
+    if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(false);
 }
 
 void GameWin::ShowDefaultAd() {

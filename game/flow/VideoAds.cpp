@@ -13,3 +13,17 @@ void VideoAds::ShowDefaultAd() {
 void VideoAds::showRewarded(eng::AdvertisingService::ResultCallback onResult) {
     eng::AdvertisingService::instance().show(rewardedVideo, std::move(onResult));
 }
+
+bool VideoAds::finished(eng::AdResult result) {
+    switch (result) {
+        case eng::AdResult::Finished:
+            return true;
+        case eng::AdResult::Skipped:
+            eng::log::warning("Video was skipped - Do NOT reward the player");
+            break;
+        case eng::AdResult::Failed:
+            eng::log::error("Video failed to show");
+            break;
+    }
+    return false;
+}

@@ -14,4 +14,6 @@ class VideoAds {
     static void ShowDefaultAd();
     // Asks for the rewarded video; the answer comes on a later frame.
     static void showRewarded(eng::AdvertisingService::ResultCallback onResult);
+    // Whether the video played to the end; a skipped or failed one is written to the log.
+    static bool finished(eng::AdResult result);
 };
