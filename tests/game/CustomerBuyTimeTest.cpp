@@ -172,9 +172,8 @@ TEST_F(CustomerBuyTimeTest, ARunawayContinueRestartsThePatienceOfEveryoneWaiting
     level.customerWaitingTime = 8;
     startLevel(level);
     closeBoosterPopup();
-    ASSERT_TRUE(runUntilSpawned(1));
-    PlayerController* pc = customers().front();
-    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    PlayerController* pc = firstCustomerOrdering();
+    ASSERT_NE(pc, nullptr);
     driver->runFor(5);
     ASSERT_GT(pc->_timeLeft, 4.5f);
     GameSetting::customersLeftUnserved = 1;  // someone else walked out

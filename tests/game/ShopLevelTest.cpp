@@ -120,9 +120,8 @@ TEST_F(ShopLevelTest, AnUnservedCustomerLeavesAfterItsPatienceAndFreesThePlaceAt
     level.customerWaitingTime = 5;
     startLevel(level);
     closeBoosterPopup();
-    ASSERT_TRUE(runUntilSpawned(1));
-    PlayerController* pc = customers().front();
-    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    PlayerController* pc = firstCustomerOrdering();
+    ASSERT_NE(pc, nullptr);
     OrderPlace* p = pc->_target->getComponent<OrderPlace>();
     EXPECT_TRUE(p->customerInPlace);
     EXPECT_TRUE(pc->_OrderBanner->activeSelf());
@@ -142,9 +141,8 @@ TEST_F(ShopLevelTest, PatienceRestartsWithEveryDishAndStandsStillWhilePaused) {
     level.customerWaitingTime = 5;
     startLevel(level);
     closeBoosterPopup();
-    ASSERT_TRUE(runUntilSpawned(1));
-    PlayerController* pc = customers().front();
-    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    PlayerController* pc = firstCustomerOrdering();
+    ASSERT_NE(pc, nullptr);
     driver->runFor(4);
     pc->_timeLeft = 0;  // a dish was served
     GameSetting::_gameState = GameState::isPause;
@@ -165,9 +163,8 @@ TEST_F(ShopLevelTest, CustomersExhaustedCollectsLyingPilesBeforeJudging) {
     level.star1 = 11;  // exactly the order (10) plus the content customer's tip (1)
     startLevel(level);
     closeBoosterPopup();
-    ASSERT_TRUE(runUntilSpawned(1));
-    PlayerController* pc = customers().front();
-    ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+    PlayerController* pc = firstCustomerOrdering();
+    ASSERT_NE(pc, nullptr);
     EXPECT_EQ(pc->dishesTotalCoins, 10);
     pc->completedDishesNbr = 1;
     pc->completeOrder();

@@ -27,10 +27,18 @@ void ShopLevel::startLevel(const LevelDB& record, int shop, int level) {
     driver->step();  // starts run: the top bar sets its clock, the first spawn attempt is made
 }
 
-void ShopLevel::closeBoosterPopup() { driver->tap("Canvas/MissionPopup/Card/btnPlay"); }
+void ShopLevel::closeBoosterPopup() {
+    driver->tap("Canvas/MissionPopup/Card/btnPlay");
+}
 
 bool ShopLevel::runUntilSpawned(int count, double maxSeconds) {
     return driver->runUntil([&] { return manager().CountCus >= count; }, maxSeconds);
+}
+
+PlayerController* ShopLevel::firstCustomerOrdering(double maxSeconds) {
+    if (!runUntilSpawned(1, maxSeconds - 10)) return nullptr;
+    PlayerController* pc = customers().front();
+    return driver->runUntil([&] { return pc->isOrder; }, 10) ? pc : nullptr;
 }
 
 std::vector<PlayerController*> ShopLevel::customers() {

@@ -12,7 +12,7 @@
 #include "support/TestCatalogue.h"
 
 class ShopLevel : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -22,6 +22,8 @@ protected:
     void closeBoosterPopup();
     // Runs until the level controller has spawned `count` customers (or the time runs out).
     bool runUntilSpawned(int count, double maxSeconds = 60);
+    // The first customer once it stands at its place with its order; null when none came in time.
+    PlayerController* firstCustomerOrdering(double maxSeconds = 70);
 
     RestaurantManager& manager() { return *RestaurantManager::instance; }
     std::vector<PlayerController*> customers();
