@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "game/progress/IntArrayPrefs.h"
 
 namespace {

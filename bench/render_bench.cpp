@@ -6,7 +6,7 @@
 
 #include "content/art/GameArt.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "content/sound/MusicClips.h"
 #include "content/sound/SoundTable.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 static void BM_EffectClips(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(EffectClips::make());

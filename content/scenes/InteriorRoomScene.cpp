@@ -2,7 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "game/meta/InteriorRoomStandIn.h"
 #include "game/progress/GlobalFunctions.h"
 

@@ -10,7 +10,7 @@
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "game/audio/SoundMap.h"
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/MapShopSign.h"

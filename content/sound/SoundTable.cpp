@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/audio/SoundKeys.h"
 #include "game/audio/SoundManager.h"
 

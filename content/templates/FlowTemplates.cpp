@@ -4,10 +4,10 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/BackButton.h"
-#include "engine/platform/SponsoredCard.h"
-#include "engine/platform/SponsoredCardService.h"
-#include "engine/render/Camera.h"
+#include "engine/os/BackButton.h"
+#include "engine/services/SponsoredCard.h"
+#include "engine/services/SponsoredCardService.h"
+#include "engine/core/Camera.h"
 #include "game/flow/PauseGame.h"
 #include "game/meta/RatingPopup.h"
 

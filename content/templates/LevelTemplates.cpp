@@ -2,7 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"

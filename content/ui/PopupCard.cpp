@@ -1,7 +1,7 @@
 #include "content/ui/PopupCard.h"
 
 #include "content/ui/UiKit.h"
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "content/ui/UiKit.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 
 namespace ui {
 

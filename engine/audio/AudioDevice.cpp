@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioSystem.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 #include "engine/time/Random.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Templates.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/input/TapRouter.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 

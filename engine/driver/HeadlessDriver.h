@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/DeviceClock.h"
+#include "engine/os/DeviceClock.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

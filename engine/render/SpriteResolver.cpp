@@ -1,6 +1,6 @@
 #include "engine/render/SpriteResolver.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 // viewport on the drawable, the view's height of 10 units filling the viewport's height.
 
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 
 namespace eng {
 

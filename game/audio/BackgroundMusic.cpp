@@ -2,7 +2,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/MusicSource.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/audio/SoundKeys.h"

@@ -1,7 +1,7 @@
 #include "game/audio/SettingSoundMusic.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundKeys.h"
 #include "game/audio/SoundMap.h"

@@ -5,8 +5,8 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/audio/SoundKeys.h"
 #include "game/progress/GlobalFunctions.h"

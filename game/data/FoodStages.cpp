@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "game/data/GameSetting.h"
 // The plate operations work on plates of the kitchen; the catalogue itself stays read-only.

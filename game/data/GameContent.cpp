@@ -1,6 +1,6 @@
 #include "game/data/GameContent.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/data/GameSetting.h"
 
 GameLevelsDB::~GameLevelsDB() {

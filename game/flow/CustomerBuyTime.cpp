@@ -1,7 +1,7 @@
 #include "game/flow/CustomerBuyTime.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AdvertisingService.h"
+#include "engine/services/AdvertisingService.h"
 #include "engine/ui/Text.h"
 
 class CustomerBuyTime : public eng::Behaviour {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SoundManager.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AdvertisingService.h"
+#include "engine/services/AdvertisingService.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "game/flow/LevelSelect.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"

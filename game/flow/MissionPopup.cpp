@@ -1,7 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"

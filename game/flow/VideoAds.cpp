@@ -1,6 +1,6 @@
 #include "game/flow/VideoAds.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 void VideoAds::ShowDefaultAd() {
     eng::AdvertisingService& ads = eng::AdvertisingService::instance();

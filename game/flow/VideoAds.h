@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/platform/AdvertisingService.h"
+#include "engine/services/AdvertisingService.h"
 
 class VideoAds {
   public:

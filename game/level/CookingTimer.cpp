@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SettingSoundMusic.h"

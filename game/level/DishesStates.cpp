@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/GameConstant.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/LevelsSet.h"

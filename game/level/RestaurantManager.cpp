@@ -1,9 +1,9 @@
 #include "game/level/RestaurantManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/AppLifecycle.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/os/AppLifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"

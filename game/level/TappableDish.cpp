@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "game/meta/KitchenUpgradesStandIn.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 
 void KitchenUpgradesStandIn::start() { eng::PreferenceStore::instance().setInt("showKitchenUpgrade", 0); }

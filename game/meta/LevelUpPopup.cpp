@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/GameConstant.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 

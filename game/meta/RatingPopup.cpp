@@ -1,8 +1,8 @@
 #include "game/meta/RatingPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AddressOpener.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/os/AddressOpener.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 

@@ -1,8 +1,8 @@
 #include "game/meta/UnlockRestaurant.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/flow/PrePlayPopup.h"

@@ -1,8 +1,8 @@
 #include "game/meta/UnlockRestaurantComplete.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/PreferenceKeys.h"

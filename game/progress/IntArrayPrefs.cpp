@@ -1,8 +1,8 @@
 #include "game/progress/IntArrayPrefs.h"
 
-#include "engine/platform/Base64.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/Base64.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <limits>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"

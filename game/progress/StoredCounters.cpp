@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 void StoredCounters::add(std::string_view key, int amount) {
     eng::PreferenceStore& store = eng::PreferenceStore::instance();

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/DeviceClock.h"
+#include "engine/os/DeviceClock.h"
 
 class TimeStamp {
 public:

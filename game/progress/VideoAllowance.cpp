@@ -4,9 +4,9 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/platform/DeviceClock.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/os/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/progress/TimeStamp.h"
 
 double VideoAllowance::hoursPassed() const {

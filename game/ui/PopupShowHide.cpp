@@ -1,7 +1,7 @@
 #include "game/ui/PopupShowHide.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 
 void PopupShowHide::playButtonClick() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ParticleBurst.h"
 
 int SetLayerParticles::drawingLayer(const eng::SceneObject& object) {

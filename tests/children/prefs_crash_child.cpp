@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

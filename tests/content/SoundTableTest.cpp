@@ -13,7 +13,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/AppLifecycle.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/os/AppLifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 namespace {
 

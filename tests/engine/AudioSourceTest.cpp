@@ -10,7 +10,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 
 namespace {
 

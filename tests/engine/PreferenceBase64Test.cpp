@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Base64.h"
+#include "engine/store/Base64.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "support/TempFolder.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "support/TempFolder.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 namespace {
 

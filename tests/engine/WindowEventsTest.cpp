@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/WindowEvents.h"
+#include "engine/os/WindowEvents.h"
 #include "engine/render/ViewMapping.h"
 #include "support/CaseName.h"
 

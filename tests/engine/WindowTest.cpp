@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/AppLifecycle.h"
-#include "engine/platform/BackButton.h"
-#include "engine/platform/Window.h"
+#include "engine/os/AppLifecycle.h"
+#include "engine/os/BackButton.h"
+#include "engine/os/Window.h"
 #include "engine/ui/Button.h"
 
 namespace {

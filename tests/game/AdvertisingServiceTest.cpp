@@ -8,8 +8,8 @@
 #include "content/Content.h"
 #include "content/templates/FlowTemplates.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/ScriptedAdvertising.h"
-#include "engine/platform/SponsoredCardService.h"
+#include "engine/services/ScriptedAdvertising.h"
+#include "engine/services/SponsoredCardService.h"
 #include "engine/time/Time.h"
 #include "support/FreshPreferences.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/flow/CustomerBuyTime.h"
 #include "game/flow/GameLost.h"
 #include "game/level/CountTimeOrder.h"

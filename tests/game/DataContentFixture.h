@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/data/ContentLoader.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 // later, and the two ways out, each taken once.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/flow/GameLost.h"
 #include "game/progress/GlobalFunctions.h"

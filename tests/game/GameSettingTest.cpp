@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
 

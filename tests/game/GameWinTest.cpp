@@ -2,8 +2,8 @@
 // double coins for a video, the way on after each kind of level, and presses that must act once.
 #include <gtest/gtest.h>
 
-#include "engine/platform/AddressOpener.h"
-#include "engine/platform/Log.h"
+#include "engine/os/AddressOpener.h"
+#include "engine/core/Log.h"
 #include "game/data/GameConstant.h"
 #include "game/flow/GameWin.h"
 #include "game/progress/GlobalFunctions.h"

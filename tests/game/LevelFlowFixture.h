@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/ScriptedAdvertising.h"
+#include "engine/services/ScriptedAdvertising.h"
 #include "engine/time/Time.h"
 #include "game/data/GameSetting.h"
 #include "game/level/GameTopBar.h"

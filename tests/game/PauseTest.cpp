@@ -2,7 +2,7 @@
 // where it stood, every pause gets a working popup, and leaving the app pauses the level.
 #include <gtest/gtest.h>
 
-#include "engine/platform/AppLifecycle.h"
+#include "engine/os/AppLifecycle.h"
 #include "game/flow/PauseGame.h"
 #include "tests/game/LevelFlowFixture.h"
 

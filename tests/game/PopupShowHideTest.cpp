@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoundFixture.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PopupShowHide.h"
 

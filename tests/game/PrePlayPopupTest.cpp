@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/PrePlayPopup.h"

@@ -3,7 +3,7 @@
 
 #include "content/Content.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/AddressOpener.h"
+#include "engine/os/AddressOpener.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

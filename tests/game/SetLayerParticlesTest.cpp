@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/ui/SetLayerParticles.h"
 

@@ -1,7 +1,7 @@
 // A shop level played headless: spawning, the closed sign, patience and the end-of-level check.
 #include <gtest/gtest.h>
 
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 #include "engine/time/Time.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"

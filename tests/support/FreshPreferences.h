@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/platform/DeviceClock.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/os/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 class FreshPreferences : public ::testing::Test {
 protected:

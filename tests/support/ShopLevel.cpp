@@ -1,7 +1,7 @@
 #include "support/ShopLevel.h"
 
 #include "content/Content.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 
 void ShopLevel::SetUp() {

@@ -1,11 +1,11 @@
-#include "engine/platform/AppLifecycle.h"
+#include "engine/os/AppLifecycle.h"
 
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace eng {
 

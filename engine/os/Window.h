@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
+#include "engine/core/Camera.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,4 +1,4 @@
-#include "engine/platform/Window.h"
+#include "engine/os/Window.h"
 
 #include <SDL.h>
 
@@ -7,10 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/TapRouter.h"
-#include "engine/platform/AppLifecycle.h"
-#include "engine/platform/BackButton.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/WindowEvents.h"
+#include "engine/os/AppLifecycle.h"
+#include "engine/os/BackButton.h"
+#include "engine/core/Log.h"
+#include "engine/os/WindowEvents.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ViewMapping.h"
 

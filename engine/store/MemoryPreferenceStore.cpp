@@ -1,4 +1,4 @@
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 namespace eng {
 

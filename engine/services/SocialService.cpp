@@ -1,4 +1,4 @@
-#include "engine/platform/SocialService.h"
+#include "engine/services/SocialService.h"
 
 namespace eng {
 namespace {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/PreferenceValue.h"
-#include "engine/platform/SqliteConnection.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/PreferenceValue.h"
+#include "engine/store/SqliteConnection.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "engine/platform/AdvertisingService.h"
+#include "engine/services/AdvertisingService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/SponsoredCardService.h"
+#include "engine/services/SponsoredCardService.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "engine/platform/SponsoredCardService.h"
+#include "engine/services/SponsoredCardService.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 

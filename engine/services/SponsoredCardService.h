@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/platform/AdvertisingService.h"
-#include "engine/platform/SponsoredCard.h"
+#include "engine/services/AdvertisingService.h"
+#include "engine/services/SponsoredCard.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "engine/platform/PreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
 
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/platform/PreferenceLocation.h"
+#include "engine/store/PreferenceLocation.h"
 
 #include <SDL.h>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceClock.h"
+#include "engine/os/DeviceClock.h"
 
 namespace eng {
 namespace {

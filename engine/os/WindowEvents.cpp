@@ -1,4 +1,4 @@
-#include "engine/platform/WindowEvents.h"
+#include "engine/os/WindowEvents.h"
 
 #include <SDL.h>
 

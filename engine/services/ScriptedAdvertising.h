@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AdvertisingService.h"
+#include "engine/services/AdvertisingService.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SponsoredCard.h"
+#include "engine/services/SponsoredCard.h"
 
 #include <cmath>
 #include <string>

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/PreferenceValue.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/PreferenceValue.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/BackButton.h"
+#include "engine/os/BackButton.h"
 
 #include "engine/core/Engine.h"
 

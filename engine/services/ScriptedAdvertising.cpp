@@ -1,4 +1,4 @@
-#include "engine/platform/ScriptedAdvertising.h"
+#include "engine/services/ScriptedAdvertising.h"
 
 #include <algorithm>
 

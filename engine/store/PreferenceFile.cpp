@@ -1,4 +1,4 @@
-#include "engine/platform/PreferenceFile.h"
+#include "engine/store/PreferenceFile.h"
 
 #include <chrono>
 #include <ctime>

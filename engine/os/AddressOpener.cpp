@@ -1,8 +1,8 @@
-#include "engine/platform/AddressOpener.h"
+#include "engine/os/AddressOpener.h"
 
 #include <SDL.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {

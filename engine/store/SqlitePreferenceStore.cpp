@@ -1,9 +1,9 @@
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/PreferenceFile.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceFile.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/Base64.h"
+#include "engine/store/Base64.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SqliteConnection.h"
+#include "engine/store/SqliteConnection.h"
 
 #include <sqlite3.h>
 
