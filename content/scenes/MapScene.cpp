@@ -3,6 +3,7 @@
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
+#include "content/templates/KitchenUpgradesTemplate.h"
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
@@ -216,6 +217,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add("Game/UnlockRestaurant", buildUnlockRestaurant);
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     registerMapRewardTemplates(templates);
+    registerKitchenUpgradesTemplate(templates);
 }
 
 }  // namespace

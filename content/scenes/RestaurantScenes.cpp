@@ -1,5 +1,6 @@
 #include "content/scenes/RestaurantScenes.h"
 
+#include "content/scenes/DecorLooks.h"
 #include "content/scenes/KitchenBuilder.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/ResultScreens.h"
@@ -8,11 +9,13 @@
 #include "engine/os/BackButton.h"
 #include "engine/core/Camera.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/contract/UpgradePaths.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/meta/InteriorUpgrades.h"
 
 namespace {
 
@@ -48,6 +51,30 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
         ui::picture(&window->object(), "Goods" + std::to_string(i),
                     "emoji:" + theme.decor[i % theme.decor.size()],
                     {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
+}
+
+// Where the decor the player owns stands behind a level: on the wall between the order places, clear
+// of the customers' bubbles, and the plants by the shop window.
+Vec2 levelDecorSpot(InteriorType type) {
+    switch (type) {
+        case InteriorType::Aquarium:
+            return {-3.6f, 2.7f};
+        case InteriorType::TV:
+            return {0, 2.85f};
+        case InteriorType::Tables:
+            return {3.6f, 2.7f};
+        case InteriorType::Plants:
+            return {6.75f, 0.55f};
+    }
+    return {};
+}
+
+// Every shop's decor group; the decor controller shows the current shop's at the levels owned.
+void buildLevelDecor(SceneObject* canvas) {
+    SceneObject* decor = ui::node(canvas, "RestaurantBGinGame");
+    decor->setTag(upgradePaths::LevelDecorTag);
+    for (int shop = 1; shop <= 4; ++shop) buildDecorGroup(decor, shop, false, levelDecorSpot);
+    decor->addComponent<InteriorUpgrades>();
 }
 
 void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
@@ -147,6 +174,7 @@ void buildShop(eng::Scene& scene, int shop) {
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));
 
     buildRoom(canvas, theme);
+    buildLevelDecor(canvas);
     SceneObject* spawns = ui::node(canvas, "Spawnpoints");
     manager->Spawnpoints = {ui::node(spawns, "Spawn0", {-10.2f, kPlaceY}),
                             ui::node(spawns, "Spawn1", {-11.4f, kPlaceY})};

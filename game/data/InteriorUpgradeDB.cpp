@@ -25,3 +25,12 @@ const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
     }
     return items.front().levelNumber[1];
 }
+
+const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(InteriorType type, int currentInteriorUpgradeLevel) const {
+    return getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), interiorTypeName(type), currentInteriorUpgradeLevel);
+}
+
+const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant, InteriorType type,
+                                                                 int currentInteriorUpgradeLevel) const {
+    return getInteriorUpgrade(restaurant, interiorTypeName(type), currentInteriorUpgradeLevel);
+}

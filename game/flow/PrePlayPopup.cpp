@@ -1,4 +1,5 @@
 #include "game/flow/PrePlayPopup.h"
+#include "game/progress/PreferenceKeys.h"
 
 #include <algorithm>
 
@@ -22,9 +23,6 @@ void setShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-// "RESTAURANT_" + r + suffix: a shop's upgrade purchase count.
-std::string upgradeCountKey(int shop, const char* suffix) { return "RESTAURANT_" + std::to_string(shop) + suffix; }
-
 int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int shop) {
     return table[static_cast<size_t>(std::clamp(shop, 1, GameConstant::RestaurantsNumber) - 1)];
 }
@@ -33,7 +31,7 @@ int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int
 
 void PrePlayPopup::start() {
     instance = this;
-    store().setInt("showPrePlay", 0);
+    store().setInt(PreferenceKeys::ShowPrePlay, 0);
     reloadCurrentRestaurantLvls();
     setPopupTitle();
     setKitchenUpgradesPercentage();
@@ -89,7 +87,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
+    const int bought = store().getInt(PreferenceKeys::kitchenUpgradeCount(CurrentRestaurant));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -102,18 +100,17 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
+    const int bought = store().getInt(PreferenceKeys::interiorUpgradeCount(CurrentRestaurant));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    const std::string shop = std::to_string(CurrentRestaurant);
-    AquariumLvl = store().getInt("Aquarium_" + shop);
-    TablesLvl = store().getInt("Tables_" + shop);
-    TVLvl = store().getInt("TV_" + shop);
-    PlantsLvl = store().getInt("Plants_" + shop);
+    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
+    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
+    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
+    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {

@@ -1,4 +1,5 @@
 #include "game/level/CookingTimer.h"
+#include "game/progress/PreferenceKeys.h"
 
 #include <algorithm>
 
@@ -27,10 +28,10 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 }  // namespace
 
 void CookingTimer::getCurrentInteriorLevels() {
-    TablesLvl =
-        eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
+    TablesLvl = eng::PreferenceStore::instance().getInt(
+        PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade("Tables", TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(InteriorType::Tables, TablesLvl)
                          : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "game/level/PlayerController.h"
+#include "game/progress/PreferenceKeys.h"
 
 #include <algorithm>
 
@@ -71,12 +72,12 @@ void PlayerController::playVoice(const eng::AudioClip& clip, bool loop) {
 
 void PlayerController::getCurrentInteriorLevels() {
     auto& store = eng::PreferenceStore::instance();
-    const std::string r = std::to_string(GameSetting::currentRestaurant);
-    AquariumLvl = store.getInt("Aquarium_" + r);
-    TVLvl = store.getInt("TV_" + r);
+    const int r = GameSetting::currentRestaurant;
+    AquariumLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, r));
+    TVLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::TV, r));
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("TV", TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Aquarium", AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(InteriorType::TV, TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(InteriorType::Aquarium, AquariumLvl);
 }
 
 void PlayerController::update() {

@@ -1,4 +1,5 @@
 #include "game/level/RestaurantManager.h"
+#include "game/progress/PreferenceKeys.h"
 
 #include "engine/core/Engine.h"
 #include "engine/os/AppLifecycle.h"
@@ -52,9 +53,10 @@ void RestaurantManager::showMissionPopup() {
 }
 
 void RestaurantManager::AddWaitingTimeBonus() {
-    int level = eng::PreferenceStore::instance().getInt("Plants_" + std::to_string(GameSetting::currentRestaurant));
+    const int level = eng::PreferenceStore::instance().getInt(
+        PreferenceKeys::decorKey(InteriorType::Plants, GameSetting::currentRestaurant));
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Plants", level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(InteriorType::Plants, level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 

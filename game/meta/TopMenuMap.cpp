@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace {
@@ -20,7 +21,7 @@ void TopMenuMap::start() {
     sceneName = engine.scenes().activeSceneName();
     eng::PreferenceStore& store = eng::PreferenceStore::instance();
     // The kitchen screen comes even during the tutorial, which guides the player through it.
-    if (store.getInt("showKitchenUpgrade") == 1) openPopup(KitchenUpgradesPopup);
+    if (store.getInt(PreferenceKeys::ShowKitchenUpgrade) == 1) openPopup(KitchenUpgradesPopup);
     if (store.getInt("showPrePlay") == 1 && !TutorialController::isTutorial && sceneName == "Map")
         openPopup(PrePlayPopupPath);
     if (store.hasKey("NewRestaurantUnlockedPopup")) openPopup(NewRestaurantPopup);

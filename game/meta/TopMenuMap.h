@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/contract/UpgradePaths.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -15,7 +16,7 @@ public:
     static inline eng::Ref<TopMenuMap> instance;
 
     // Templates of the popups the flags open.
-    static constexpr const char* KitchenUpgradesPopup = "Game/KitchenUpgrades";
+    static constexpr const char* KitchenUpgradesPopup = upgradePaths::KitchenUpgradesTemplate;
     static constexpr const char* PrePlayPopupPath = "Game/PrePlay";
     static constexpr const char* NewRestaurantPopup = "Game/UnlockRestaurantComplete";
 

@@ -225,13 +225,13 @@ void GlobalFunctions::writeFirstRunValues() {
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
-    if (!store().hasKey("Aquarium_1"))
-        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
-            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
+    if (!store().hasKey(Keys::decorKey(InteriorType::Aquarium, 1)))
+        for (InteriorType item : kInteriorTypes)
+            for (int shop = 1; shop <= GameConstant::RestaurantsNumber; ++shop) store().setInt(Keys::decorKey(item, shop), 0);
     if (!store().hasKey("noBurnBoost"))
         for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
-    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
-    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+    if (!store().hasKey(Keys::ShowKitchenUpgrade)) store().setInt(Keys::ShowKitchenUpgrade, 0);
+    if (!store().hasKey(Keys::ShowPrePlay)) store().setInt(Keys::ShowPrePlay, 0);
 }
 
 // --- scene navigation and screen helpers ---

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "game/data/InteriorUpgrade.h"
+
 struct PreferenceKeys {
     static constexpr const char* GlobalCoins = "GlobalCoins";
     static constexpr const char* GlobalGems = "GlobalGems";
@@ -26,6 +28,17 @@ struct PreferenceKeys {
         "SpringRollsPanUpgrade",  "ChickenWingsPanUpgrade",  "ShrimpsPanUpgrade",
         "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
         "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
+
+    // Flags for the next screen: 1 asks the map to open the kitchen upgrade screen or the pre-play popup.
+    static constexpr const char* ShowKitchenUpgrade = "showKitchenUpgrade";
+    static constexpr const char* ShowPrePlay = "showPrePlay";
+
+    // "RESTAURANT_" + r + "_MAX_KITCHEN_UPGRADES": kitchen steps bought in shop r.
+    static std::string kitchenUpgradeCount(int restaurant);
+    // "RESTAURANT_" + r + "_MAX_INTERIOR_UPGRADES": decor levels bought in shop r.
+    static std::string interiorUpgradeCount(int restaurant);
+    // The decor item's name, "_" and the shop: "TV_2" holds the TV's level (0 to 3) in shop 2.
+    static std::string decorKey(InteriorType type, int restaurant);
 
     // "Restaurant" + r + "_level_" + n: the record of a won level.
     static std::string levelRecord(int restaurant, int level);
