@@ -10,6 +10,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
+#include "game/progress/LevelsSet.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/TappableDish.h"
@@ -30,7 +31,7 @@ void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl =
         eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade("Tables", TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
+#include "game/progress/LevelsSet.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
@@ -75,8 +76,8 @@ void PlayerController::getCurrentInteriorLevels() {
     AquariumLvl = store.getInt("Aquarium_" + r);
     TVLvl = store.getInt("TV_" + r);
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("TV", TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Aquarium", AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Aquarium", AquariumLvl);
 }
 
 void PlayerController::update() {

@@ -54,7 +54,7 @@ void RestaurantManager::showMissionPopup() {
 void RestaurantManager::AddWaitingTimeBonus() {
     int level = eng::PreferenceStore::instance().getInt("Plants_" + std::to_string(GameSetting::currentRestaurant));
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Plants", level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 

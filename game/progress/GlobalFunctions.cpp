@@ -17,11 +17,11 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/meta/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
+#include "game/progress/WalletListener.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int32_t clampedSum(int32_t balance, int64_t change) {
 
 void changeBalance(const char* key, int64_t change) {
     store().setInt(key, clampedSum(store().getInt(key), change));
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 std::string currentRestaurantKey(const char* suffix) {
@@ -134,13 +134,13 @@ std::string GlobalFunctions::GetGameXpText() {
 void GlobalFunctions::AddGameXP(int number) {
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
-    if (!TopMenuMap::instance) return;
+    if (!WalletListener::current) return;
     showLevelUp();
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 void GlobalFunctions::showLevelUp() {
-    if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
+    if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
