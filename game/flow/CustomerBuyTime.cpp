@@ -11,6 +11,7 @@
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 namespace {
 void fillBar(float amount) {
@@ -163,12 +164,12 @@ void CustomerBuyTime::moreTimeOrCustomer() {
 
 void CustomerBuyTime::stopBurning() {
     // Every clock on the stations stops: what is cooking now can no longer burn.
-    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag("CookedItem"))
+    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem))
         if (eng::SceneObject* clock = item->find("Clock")) clock->setActive(false);
 }
 
 void CustomerBuyTime::restartWaitingCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag("Player")) {
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) {
         auto* pc = customer->getComponent<PlayerController>();
         if (!pc || !pc->_OrderBanner || !pc->_OrderBanner->activeSelf()) continue;
         if (auto* clock = pc->_OrderBanner->getComponent<CountTimeOrder>()) clock->ResetTime = true;

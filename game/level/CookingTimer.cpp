@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SettingSoundMusic.h"
+#include "game/audio/SoundKeys.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
@@ -16,6 +17,7 @@
 #include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 
 void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl =
-        eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
+        eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::instance
                          ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;
@@ -184,7 +186,7 @@ void CookingTimer::endBurnCountdown() {
 }
 
 void CookingTimer::burn() {
-    SoundManager::PlaySound(&object(), "Sound/garbage-throw");
+    SoundManager::PlaySound(&object(), SoundKeys::GarbageThrow);
     isBurned = true;
     GameSetting::foodBurned += 1;
     showMinusCoin();
