@@ -133,12 +133,15 @@ void PlayerController::arrive() {
     if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
     if (TutorialController::isTutorial && !alreadyCheckedcustomerReadyForTutorial)
         if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = true;
+    // A customer who drew a small order waits out its four seconds even when the belt had nothing to
+    // offer; only the others are done with it at once.
     if (!TutorialController::isTutorial && eng::Random::value() < GameConstant::RollingBandChance) {
         ShowSmallBannerOrder();
         if (CountTimeOrder* clock = clockOf(smallOrderBanner))
             clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    } else if (!smallOrderBanner || !smallOrderBanner->activeSelf()) {
+        hideSmallOrderBanner = true;
     }
-    if (!smallOrderBanner || !smallOrderBanner->activeSelf()) hideSmallOrderBanner = true;
 }
 
 void PlayerController::updateMood() {
