@@ -377,12 +377,11 @@ void PlayerController::raiseCombo() {
     if (count == GameConstant::comboMaxMultiplier) {
         if (eng::SceneObject* stars = display ? display->find("StarParticles") : nullptr)
             if (auto* burst = stars->getComponent<eng::ParticleBurst>()) burst->play();
-        if (eng::Text* gold = textAt(display, "ComboGold")) {
-            gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
-            gold->object().setActive(true);
-        }
+        if (m) m->showComboGold(GameConstant::comboMaxMultiplierGold);
         AddCoinGameTopbarBonus();
     } else {
+        // A new combo: the last one's bonus has had its moment.
+        if (count == 1 && m) m->hideComboGold();
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
         if (eng::Image* full = imageAt(display, "timerFull")) full->setFillAmount(1);
         if (eng::Text* c = textAt(display, "ComboCount")) c->text = std::to_string(count) + "X";
@@ -512,7 +511,8 @@ void PlayerController::DestroyCoins() {
     eng::SceneObject* parent = m ? m->objectPtr() : nullptr;
     GameTopBar* bar = GameTopBar::instance.get();
     eng::SceneObject* top = bar ? bar->objectPtr() : nullptr;
-    const eng::Vec3 from = smallOrderBanner ? smallOrderBanner->position() : object().position();
+    // The sparks rise from the customer, where the small order went, not from its bubble.
+    const eng::Vec3 from = object().position();
     spawnSpark("Game/CoinEffect", parent, from, top ? top->find("CoinsContainer/CoinsImg") : nullptr);
     spawnSpark("Game/XpEffect", parent, from, top ? top->find("XPContainer/XpImg") : nullptr);
     SoundManager::instance()->Sound_cash();
