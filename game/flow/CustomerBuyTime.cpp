@@ -6,6 +6,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/VideoAds.h"
+#include "game/level/CookingTimer.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/PlayerController.h"
@@ -163,9 +164,16 @@ void CustomerBuyTime::moreTimeOrCustomer() {
 }
 
 void CustomerBuyTime::stopBurning() {
-    // Every clock on the stations stops: what is cooking now can no longer burn.
-    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem))
-        if (eng::SceneObject* clock = item->find("Clock")) clock->setActive(false);
+    // Every clock on the stations is done and gone: what is cooking now is ready and can no longer
+    // burn, and it can still be moved onto a plate.
+    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem)) {
+        eng::SceneObject* clock = item->find("Clock");
+        if (!clock) continue;
+        if (auto* timer = clock->getComponent<CookingTimer>())
+            timer->finishForGood();
+        else
+            clock->setActive(false);
+    }
 }
 
 void CustomerBuyTime::restartWaitingCustomers() {

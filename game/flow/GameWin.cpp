@@ -160,6 +160,7 @@ void GameWin::recordRun() {
     }
     if (field(before, 1) >= GameSetting::Current_Stars) return;  // no better: nothing stored or paid
     LevelsSet::setCurrentLevelRestaurantArray();
+    LevelsSet::moveStarsNbrLevels(field(before, 1), GameSetting::Current_Stars);
     GlobalFunctions::AddGameXP(GameSetting::Current_XP - field(before, 3));
     GlobalFunctions::AddGems(GameSetting::Current_Gems - field(before, 4));
     GlobalFunctions::AddCoins(GameSetting::Current_Coins - field(before, 2));

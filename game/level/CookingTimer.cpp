@@ -156,6 +156,12 @@ void CookingTimer::endCooking() {
         case FoodOption::CookedFood:
             break;
     }
+    showCooked();
+    // With the no-burn booster an item on a pan stays ready for as long as it waits.
+    if (GameSetting::burnBoostActive && !onPlate()) object().setActive(false);
+}
+
+void CookingTimer::showCooked() {
     if (foodToReplaceWhenCooked)
         if (auto* img = foodToReplaceWhenCooked->getComponent<eng::Image>())
             img->sprite = imgToReplaceWhenCooked;
@@ -166,8 +172,16 @@ void CookingTimer::endCooking() {
             if (auto* pan = imgFood->object().parent()->getComponent<eng::Image>())
                 pan->sprite = PanInitialImg;
     }
-    // With the no-burn booster an item on a pan stays ready for as long as it waits.
-    if (GameSetting::burnBoostActive && !onPlate()) object().setActive(false);
+}
+
+void CookingTimer::finishForGood() {
+    // Something still cooking is ready at once, with its cooked look, so it can be moved on.
+    if (!isDone) {
+        _timeCook = 0;
+        isDone = true;
+        showCooked();
+    }
+    object().setActive(false);
 }
 
 void CookingTimer::endBurnCountdown() {

@@ -137,12 +137,15 @@ void PlayerController::arrive() {
     if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
     if (TutorialController::isTutorial && !alreadyCheckedcustomerReadyForTutorial)
         if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = true;
+    // A customer who drew a small order waits out its four seconds even when the belt had nothing to
+    // offer; only the others are done with it at once.
     if (!TutorialController::isTutorial && eng::Random::value() < GameConstant::RollingBandChance) {
         ShowSmallBannerOrder();
         if (CountTimeOrder* clock = clockOf(smallOrderBanner))
             clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    } else if (!smallOrderBanner || !smallOrderBanner->activeSelf()) {
+        hideSmallOrderBanner = true;
     }
-    if (!smallOrderBanner || !smallOrderBanner->activeSelf()) hideSmallOrderBanner = true;
 }
 
 void PlayerController::updateMood() {
@@ -378,12 +381,11 @@ void PlayerController::raiseCombo() {
     if (count == GameConstant::comboMaxMultiplier) {
         if (eng::SceneObject* stars = display ? display->find("StarParticles") : nullptr)
             if (auto* burst = stars->getComponent<eng::ParticleBurst>()) burst->play();
-        if (eng::Text* gold = textAt(display, "ComboGold")) {
-            gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
-            gold->object().setActive(true);
-        }
+        if (m) m->showComboGold(GameConstant::comboMaxMultiplierGold);
         AddCoinGameTopbarBonus();
     } else {
+        // A new combo: the last one's bonus has had its moment.
+        if (count == 1 && m) m->hideComboGold();
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
         if (eng::Image* full = imageAt(display, "timerFull")) full->setFillAmount(1);
         if (eng::Text* c = textAt(display, "ComboCount")) c->text = std::to_string(count) + "X";
@@ -513,7 +515,8 @@ void PlayerController::DestroyCoins() {
     eng::SceneObject* parent = m ? m->objectPtr() : nullptr;
     GameTopBar* bar = GameTopBar::instance.get();
     eng::SceneObject* top = bar ? bar->objectPtr() : nullptr;
-    const eng::Vec3 from = smallOrderBanner ? smallOrderBanner->position() : object().position();
+    // The sparks rise from the customer, where the small order went, not from its bubble.
+    const eng::Vec3 from = object().position();
     spawnSpark(TemplatePaths::CoinEffect, parent, from, top ? top->find(names::coinsImgPath()) : nullptr);
     spawnSpark(TemplatePaths::XpEffect, parent, from, top ? top->find(names::xpImgPath()) : nullptr);
     SoundManager::instance()->Sound_cash();

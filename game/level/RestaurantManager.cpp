@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/os/AppLifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/services/AdvertisingService.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -115,7 +116,13 @@ void RestaurantManager::spawnCustomer() {
         spawnAt = Spawnpoints[idSpawnpoint]->localPosition();
     eng::SceneObject* customer = eng::Engine::current().templates().instantiate(
         Customers[randomCustomerNbr], CustomerParent.get(), eng::Layout::Keep);
-    if (!customer) return;
+    if (!customer) {
+        // A template that cannot be made must not end the chain: a level counting its customers
+        // would wait for ever for the rest. The next attempt moves on to the next template.
+        eng::log::error("customer template \"" + Customers[randomCustomerNbr] + "\" could not be made");
+        scheduleSpawn(1);
+        return;
+    }
     customer->setLocalPosition(spawnAt);
     customer->setAsFirstSibling();
     if (auto* pc = customer->getComponent<PlayerController>()) pc->_target = &place->object();
@@ -212,6 +219,30 @@ void RestaurantManager::destroyCustomers() {
 void RestaurantManager::PauseGame() {
     SoundManager::instance()->SoundButtonClick();
     openPausePopup();
+}
+
+void RestaurantManager::showAds() {
+    SoundManager::instance()->SoundButtonClick();
+    eng::AdvertisingService& ads = eng::AdvertisingService::instance();
+    if (ads.isReady())
+        ads.showDefault();
+    else
+        eng::log::info("Ads not ready for default placement");
+}
+
+void RestaurantManager::showComboGold(int coins) {
+    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr;
+    if (!gold) return;
+    if (auto* t = gold->getComponent<eng::Text>()) t->text = "+" + std::to_string(coins);
+    gold->setActive(true);
+    cancelInvoke(kComboGoldTimer);
+    invoke(kComboGoldTimer, kComboGoldSeconds, [this] { hideComboGold(); });
+}
+
+void RestaurantManager::hideComboGold() {
+    cancelInvoke(kComboGoldTimer);
+    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr)
+        gold->setActive(false);
 }
 
 void RestaurantManager::openPausePopup() {

@@ -52,10 +52,17 @@ public:
     void showGameWinPopup();
     void destroyCustomers();
     void PauseGame();
+    // A plain advertisement of the default placement; nothing is paid for it.
+    void showAds();
+    // The completed combo's bonus ("+6") under the combo display, for a moment.
+    void showComboGold(int coins);
+    void hideComboGold();
     bool checkCustomerReadyForTutorial() const;
     void comboCounter();
 
     static constexpr const char* kSpawnTimer = "InitChar";
+    static constexpr const char* kComboGoldTimer = "HideComboGold";
+    static constexpr double kComboGoldSeconds = 1.5;
     static constexpr const char* kPausePopupTemplate = TemplatePaths::PausePopup;
 
 protected:
