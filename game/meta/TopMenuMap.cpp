@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/meta/ProgressNotice.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -24,6 +25,8 @@ void TopMenuMap::start() {
     if (store.getInt("showPrePlay") == 1 && !TutorialController::isTutorial && sceneName == "Map")
         openPopup(PrePlayPopupPath);
     if (store.hasKey("NewRestaurantUnlockedPopup")) openPopup(NewRestaurantPopup);
+    // Last, so it lies above the others: the player reads what happened to the saved game first.
+    ProgressNotice::showIfAny();
     updateCoinsGemsXp();
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
@@ -217,11 +218,13 @@ void GlobalFunctions::start() {
 }
 
 void GlobalFunctions::writeFirstRunValues() {
+    // One action: a kill halfway must not leave the purse paid without its flag (paid twice later).
+    eng::StoreTransaction firstRun;
     if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
-    if (!store().hasKey("setInitialCoinsGems")) {
+    if (!store().hasKey(Keys::SetInitialCoinsGems)) {
         AddCoins(GameConstant::STARTING_COINS);
         AddGems(GameConstant::STARTING_GEMS);
-        store().setInt("setInitialCoinsGems", 1);
+        store().setInt(Keys::SetInitialCoinsGems, 1);
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);

@@ -12,6 +12,7 @@ struct PreferenceKeys {
     static constexpr const char* CurrentPlayerXp = "Current_Player_XP";
     static constexpr const char* CurrentPlayerXpLevel = "Current_Player_XP_LEVEL";
     static constexpr const char* ShowLevelUp = "ShowLevelUp";
+    static constexpr const char* SetInitialCoinsGems = "setInitialCoinsGems";
     static constexpr const char* UnlockedRestaurant = "UnlockedRestaurant";
     static constexpr const char* CurrentRestaurant = "currentRestaurant";
     static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
