@@ -121,6 +121,7 @@ int GlobalFunctions::ComputeExperiencePoints() {
 
 int GlobalFunctions::GetGameXpLvl() {
     if (ComputeExperiencePoints() < GetGameXP()) {
+        eng::StoreTransaction levelUp;  // the new level and its waiting reward together
         store().setInt(Keys::CurrentPlayerXpLevel, store().getInt(Keys::CurrentPlayerXpLevel) + 1);
         store().setInt(Keys::ShowLevelUp, 1);
     }
@@ -133,6 +134,7 @@ std::string GlobalFunctions::GetGameXpText() {
 }
 
 void GlobalFunctions::AddGameXP(int number) {
+    eng::StoreTransaction earning;  // the experience, a level it reaches and that level's reward
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
     if (!TopMenuMap::instance) return;
@@ -143,6 +145,8 @@ void GlobalFunctions::AddGameXP(int number) {
 void GlobalFunctions::showLevelUp() {
     if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
+    // The reward and the cleared flag together: a kill halfway neither loses nor repeats it.
+    eng::StoreTransaction reward;
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
     // cleared after them, so only this level's reward is paid.
@@ -208,6 +212,7 @@ void GlobalFunctions::InitCallback() {
 void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
 
 void GlobalFunctions::onEnable() {
+    eng::StoreTransaction volumes;
     if (!store().hasKey("VolumeMusic")) store().setFloat("VolumeMusic", 1.0f);
     if (!store().hasKey("VolumeSound")) store().setFloat("VolumeSound", 1.0f);
 }
@@ -241,6 +246,8 @@ void GlobalFunctions::writeFirstRunValues() {
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Engine& engine = eng::Engine::current();
+    // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
     if (screen) screen->setActive(true);
