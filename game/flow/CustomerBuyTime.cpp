@@ -1,6 +1,7 @@
 #include "game/flow/CustomerBuyTime.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
@@ -88,6 +89,7 @@ void CustomerBuyTime::BuyGemAndContinue() {
     if (decided_) return;
     SoundManager::instance()->SoundButtonClick();
     if (!GlobalFunctions::checkEnoughGems(GameConstant::customerBuyTimeGems)) return;
+    eng::StoreTransaction buying;
     GlobalFunctions::SubtractGems(GameConstant::customerBuyTimeGems);
     continueGame();
 }

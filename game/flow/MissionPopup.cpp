@@ -1,6 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
@@ -91,6 +92,8 @@ void MissionPopup::UseBooster(std::string_view boosterType) {
 void MissionPopup::BuyBooster(std::string_view boosterType) {
     Booster b;
     if (!booster(boosterType, b) || !GlobalFunctions::checkEnoughGems(b.gemPrice)) return;
+    // The pack and its price land together.
+    eng::StoreTransaction buying;
     store().setInt(b.key, *b.opened + b.packSize);
     show(b.panel, "btn-use", true);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
