@@ -7,9 +7,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -65,10 +67,10 @@ void buildRoom(eng::Scene& scene) {
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag("Canvas");
     auto* room = canvas->addComponent<InteriorUpgrades>();
-    room->InteriorUpgradePopup = paths::InteriorPopupTemplate;
+    room->InteriorUpgradePopup = TemplatePaths::InteriorUpgradePopup;
 
-    SceneObject* decor = ui::node(canvas, "RestaurantBG");
-    decor->setTag(paths::RoomDecorTag);
+    SceneObject* decor = ui::node(canvas, Tags::RestaurantBG);
+    decor->setTag(Tags::RestaurantBG);
     for (int shop = 1; shop <= 4; ++shop) {
         SceneObject* group = buildDecorGroup(decor, shop, true, roomSpot);
         roomBackdrop(group, shop);

@@ -1,7 +1,7 @@
 #pragma once
 // The map between levels, "Map": a little shopping street with the four shops, the top bar with
 // coins, gems, experience and level, and the popups of the road back (pre-play, level list, shop
-// unlocking, level-up). Also registers the map's popup templates and the interior room's stand-in,
+// unlocking, level-up, the workshop). Also registers the map's popup templates and the decor room,
 // "InteriorUpgrade".
 
 namespace eng {

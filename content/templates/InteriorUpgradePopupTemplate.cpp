@@ -6,6 +6,7 @@
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/meta/InteriorUpgradesPopup.h"
 #include "game/meta/InteriorUpgradesPopupItem.h"
@@ -127,5 +128,5 @@ void buildInteriorUpgradePopup(SceneObject& root) {
 }  // namespace
 
 void registerInteriorUpgradePopupTemplate(eng::Templates& templates) {
-    templates.add(paths::InteriorPopupTemplate, buildInteriorUpgradePopup);
+    templates.add(TemplatePaths::InteriorUpgradePopup, buildInteriorUpgradePopup);
 }

@@ -6,6 +6,7 @@
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/level/KitchenTable.h"
 #include "game/meta/KitchenUpgrades.h"
@@ -162,5 +163,5 @@ void buildKitchenUpgrades(SceneObject& root) {
 }  // namespace
 
 void registerKitchenUpgradesTemplate(eng::Templates& templates) {
-    templates.add(paths::KitchenUpgradesTemplate, buildKitchenUpgrades);
+    templates.add(TemplatePaths::KitchenUpgrades, buildKitchenUpgrades);
 }

@@ -1,14 +1,13 @@
 #pragma once
-// The names the kitchen upgrade screen, the decor room and the decor behind a level share with their
-// builders: template paths, tags and the child names the rules walk. Builders and rules both use these,
-// so a rename on one side cannot break the other in silence.
+// The child names the kitchen upgrade screen, the decor room and the decor behind a level share with
+// their builders (their templates are in TemplatePaths.h, their tags in Tags.h). Builders and rules both
+// use these, so a rename on one side cannot break the other in silence; the content check proves them.
 
 #include <string>
 
 namespace upgradePaths {
 
 // --- the kitchen upgrade screen ("Game/KitchenUpgrades") ---
-inline constexpr const char* KitchenUpgradesTemplate = "Game/KitchenUpgrades";
 // Under the screen's root: "BG/UpgradeArea/Restaurant" r holds the detail objects of shop r,
 // "BG/Items/Restaurant" r the item pictures of shop r.
 inline constexpr const char* KitchenDetailArea = "BG/UpgradeArea";
@@ -36,9 +35,6 @@ inline constexpr const char* NoticeText = "BG/Notice";
 
 // --- the decor room ("InteriorUpgrade") and the decor behind a level ---
 inline constexpr const char* InteriorScene = "InteriorUpgrade";
-inline constexpr const char* InteriorPopupTemplate = "Game/InteriorUpgradePopup";
-inline constexpr const char* RoomDecorTag = "RestaurantBG";
-inline constexpr const char* LevelDecorTag = "RestaurantBGinGame";
 // Under a decor item of the room: its bullets and its particles.
 inline std::string bulletFull(int bullet) {
     return "LevelBullets/Bullet" + std::to_string(bullet) + "/full";

@@ -2,13 +2,6 @@
 
 #include <cassert>
 
-#include "game/progress/LevelsSet.h"
-
-const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(std::string_view InteriorName,
-                                                                 int currentInteriorUpgradeLevel) const {
-    return getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorName, currentInteriorUpgradeLevel);
-}
-
 const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
                                                                  std::string_view InteriorName,
                                                                  int currentInteriorUpgradeLevel) const {
@@ -24,10 +17,6 @@ const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
         }
     }
     return items.front().levelNumber[1];
-}
-
-const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(InteriorType type, int currentInteriorUpgradeLevel) const {
-    return getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), interiorTypeName(type), currentInteriorUpgradeLevel);
 }
 
 const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant, InteriorType type,

@@ -10,6 +10,7 @@
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 

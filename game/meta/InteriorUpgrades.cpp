@@ -5,6 +5,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/data/GameConstant.h"
 #include "game/meta/InteriorUpgradesPopup.h"
@@ -30,8 +31,8 @@ void setShown(eng::SceneObject* parent, const std::string& path, bool shown) {
 void InteriorUpgrades::onEnable() {
     instance = this;
     eng::Engine& engine = eng::Engine::current();
-    RestaurantBGinGame = engine.findWithTag(paths::LevelDecorTag);
-    RestaurantBG = engine.findWithTag(paths::RoomDecorTag);
+    RestaurantBGinGame = engine.findWithTag(Tags::RestaurantBGinGame);
+    RestaurantBG = engine.findWithTag(Tags::RestaurantBG);
     currentSceneName = engine.scenes().activeSceneName();
     currentRestaurant = LevelsSet::getCurrentRestaurant();
     getCurrentInteriorLevels();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/InteriorUpgradeDB.h"
@@ -88,12 +89,16 @@ void InteriorUpgradesPopupItem::Upgrade() {
         say("Not enough coins");
         return;
     }
-    GlobalFunctions::SubtractCoins(ItemInfo->coins);
-    GlobalFunctions::SubtractGems(ItemInfo->gems);
-    GlobalFunctions::AddGameXP(ItemInfo->xp);
-    store().setInt(currentLevelName, storedLevel() + 1);
-    const std::string count = PreferenceKeys::interiorUpgradeCount(currentRestaurant);
-    store().setInt(count, store().getInt(count) + 1);
+    {
+        // The price, the experience, the level and the shop's count land together or not at all.
+        eng::StoreTransaction buying;
+        GlobalFunctions::SubtractCoins(ItemInfo->coins);
+        GlobalFunctions::SubtractGems(ItemInfo->gems);
+        GlobalFunctions::AddGameXP(ItemInfo->xp);
+        store().setInt(currentLevelName, storedLevel() + 1);
+        const std::string count = PreferenceKeys::interiorUpgradeCount(currentRestaurant);
+        store().setInt(count, store().getInt(count) + 1);
+    }
     if (InteriorUpgrades* room = InteriorUpgrades::instance.get())
         room->refreshInteriorUpgrades(interiorTypeName(interiorType));
     object().setActive(false);

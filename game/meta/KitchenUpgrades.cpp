@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/data/KitchenUpgradesLevels.h"
@@ -184,6 +185,8 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
         say("Not enough coins", button);
         return;
     }
+    // The level, the price and the shop's count land together or not at all.
+    eng::StoreTransaction buying;
     store().setInt(row->storedKey(), store().getInt(row->storedKey()) + 1);
     showRestaurantUpgrades();
     GlobalFunctions::SubtractCoins(*coins);

@@ -16,14 +16,14 @@ std::string PreferenceKeys::inGameCoins(int level, int restaurant) {
     return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
 }
 
+std::string PreferenceKeys::decorKey(InteriorType item, int restaurant) {
+    return std::string(interiorTypeName(item)) + "_" + std::to_string(restaurant);
+}
+
 std::string PreferenceKeys::kitchenUpgradeCount(int restaurant) {
     return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_KITCHEN_UPGRADES";
 }
 
 std::string PreferenceKeys::interiorUpgradeCount(int restaurant) {
     return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_INTERIOR_UPGRADES";
-}
-
-std::string PreferenceKeys::decorKey(InteriorType type, int restaurant) {
-    return std::string(interiorTypeName(type)) + "_" + std::to_string(restaurant);
 }
