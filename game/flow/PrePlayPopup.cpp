@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
+#include "game/progress/DecorLevels.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
@@ -108,21 +109,19 @@ void PrePlayPopup::setInteriorPercentage() {
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
-    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
-    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
-    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
+    const DecorLevels decor = DecorLevels::read(CurrentRestaurant);
+    AquariumLvl = decor.Aquarium;
+    TablesLvl = decor.Tables;
+    TVLvl = decor.TV;
+    PlantsLvl = decor.Plants;
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {
     getCurrentInteriorLevels();
-    const auto share = [](int level) {
-        return static_cast<float>(level) / static_cast<float>(GameConstant::maxInteriorUpgradeLevelPerItem);
-    };
-    DishPricePercentage = share(AquariumLvl);
-    CookingTimePercentage = share(TablesLvl);
-    TipsIncreasePercentage = share(TVLvl);
-    ClientsWaitingPercentage = share(PlantsLvl);
+    DishPricePercentage = DecorLevels::strength(AquariumLvl);
+    CookingTimePercentage = DecorLevels::strength(TablesLvl);
+    TipsIncreasePercentage = DecorLevels::strength(TVLvl);
+    ClientsWaitingPercentage = DecorLevels::strength(PlantsLvl);
 }
 
 void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) const {

@@ -9,6 +9,7 @@
 #include "game/contract/UpgradePaths.h"
 #include "game/data/GameConstant.h"
 #include "game/meta/InteriorUpgradesPopup.h"
+#include "game/progress/DecorLevels.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
@@ -49,25 +50,15 @@ void InteriorUpgrades::showWallet() {
 }
 
 void InteriorUpgrades::getCurrentInteriorLevels() {
-    eng::PreferenceStore& store = eng::PreferenceStore::instance();
-    AquariumLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, currentRestaurant));
-    TablesLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Tables, currentRestaurant));
-    TVLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::TV, currentRestaurant));
-    PlantsLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Plants, currentRestaurant));
+    const DecorLevels decor = DecorLevels::read(currentRestaurant);
+    AquariumLvl = decor.Aquarium;
+    TablesLvl = decor.Tables;
+    TVLvl = decor.TV;
+    PlantsLvl = decor.Plants;
 }
 
 int InteriorUpgrades::level(InteriorType type) const {
-    switch (type) {
-        case InteriorType::Aquarium:
-            return AquariumLvl;
-        case InteriorType::TV:
-            return TVLvl;
-        case InteriorType::Tables:
-            return TablesLvl;
-        case InteriorType::Plants:
-            return PlantsLvl;
-    }
-    return 0;
+    return DecorLevels{AquariumLvl, TVLvl, TablesLvl, PlantsLvl}.of(type);
 }
 
 void InteriorUpgrades::showCurrentUpgrades() {

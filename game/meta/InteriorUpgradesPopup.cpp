@@ -10,6 +10,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/InteriorUpgrade.h"
 #include "game/flow/PrePlayPopup.h"
+#include "game/progress/DecorLevels.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 
@@ -49,17 +50,16 @@ void InteriorUpgradesPopup::setInteriorType(std::string_view type) {
     if (UpgradesLoaderPercentage)
         UpgradesLoaderPercentage->text = PrePlayPopup::percentageText(bought, maximum);
 
-    AquariumLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, r));
-    TablesLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Tables, r));
-    TVLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::TV, r));
-    PlantsLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Plants, r));
-    const auto share = [](int level) {
-        return static_cast<float>(level) / static_cast<float>(GameConstant::maxInteriorUpgradeLevelPerItem);
-    };
-    DishPricePercentage = share(AquariumLvl);
-    CookingTimePercentage = share(TablesLvl);
-    TipsIncreasePercentage = share(TVLvl);
-    ClientsWaitingPercentage = share(PlantsLvl);
+    // Each bar stands for one item's effect: prices (aquarium), speed (tables), tips (TV), patience (plants).
+    const DecorLevels decor = DecorLevels::read(r);
+    AquariumLvl = decor.Aquarium;
+    TablesLvl = decor.Tables;
+    TVLvl = decor.TV;
+    PlantsLvl = decor.Plants;
+    DishPricePercentage = DecorLevels::strength(AquariumLvl);
+    CookingTimePercentage = DecorLevels::strength(TablesLvl);
+    TipsIncreasePercentage = DecorLevels::strength(TVLvl);
+    ClientsWaitingPercentage = DecorLevels::strength(PlantsLvl);
 }
 
 void InteriorUpgradesPopup::update() {
