@@ -670,6 +670,12 @@ const KitchenRow* kitchenRow(int shop, std::string_view name) {
     return nullptr;
 }
 
+const KitchenRow* kitchenItem(int shop, std::string_view upgradeItem) {
+    for (const KitchenRow& row : kitchenTable(shop))
+        if (row.upgradeItem && upgradeItem == row.upgradeItem) return &row;
+    return nullptr;
+}
+
 std::vector<const KitchenRow*> kitchenUpgradeItems(int shop) {
     std::vector<const KitchenRow*> out;
     for (const KitchenRow& row : kitchenTable(shop))

@@ -75,5 +75,7 @@ inline constexpr int kKitchenUnits = 3;
 const std::vector<KitchenRow>& kitchenTable(int shop);
 // The shop's row of that name, or none.
 const KitchenRow* kitchenRow(int shop, std::string_view name);
+// The shop's row that sells the kitchen item of that name ("HotdogPan"), or none.
+const KitchenRow* kitchenItem(int shop, std::string_view upgradeItem);
 // The shop's rows that the upgrade screen sells, in the screen's order (the belt first).
 std::vector<const KitchenRow*> kitchenUpgradeItems(int shop);

@@ -162,9 +162,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     eng::SceneObject* detail = panel ? panel->parent() : nullptr;
     if (!detail) return;
     const std::string item = detail->name();
-    const KitchenRow* row = nullptr;
-    for (const KitchenRow* r : kitchenUpgradeItems(CurrentRestaurant))
-        if (item == r->upgradeItem) row = r;
+    const KitchenRow* row = kitchenItem(CurrentRestaurant, item);
     eng::SceneObject* button = panel->find(paths::PanelButton);
     // A complete item has nothing left to sell, whatever a panel still shows.
     if (!row || store().getInt(row->storedKey()) >= KitchenUpgradesLevels::itemLevels) {
