@@ -38,9 +38,11 @@ std::string emoji(const char* glyph) {
 }
 
 // Level 0 is the bare spot; each level bought adds to it, and level 3 stands on a golden plinth.
-void levelLook(SceneObject* item, const DecorLook& look, int level, float s) {
+void levelLook(SceneObject* item, const DecorLook& look, int level, float s, bool room) {
     SceneObject* o = ui::node(item, paths::levelChild(level));
-    if (level == 0) {
+    if (level == 0 && !room) {
+        // Behind a level, decor not yet bought is simply not there.
+    } else if (level == 0) {
         eng::Image* spot =
             ui::panel(o, "Spot", {0, -0.05f * s}, {1.3f * s, 1.3f * s}, eng::Color{1, 1, 1, 0.3f}, 0.3f * s);
         spot->shape.outline = 0.04f * s;
@@ -74,12 +76,12 @@ const DecorLook& decorLook(int shop, InteriorType type) {
 
 SceneObject* buildDecorGroup(SceneObject* parent, int shop, bool room, Vec2 (*at)(InteriorType)) {
     SceneObject* group = ui::node(parent, paths::shopGroup(shop));
-    const float s = room ? 1.6f : 0.8f;
+    const float s = room ? 1.6f : 0.72f;
     for (InteriorType type : kInteriorTypes) {
         const DecorLook& look = decorLook(shop, type);
         SceneObject* item =
             ui::node(group, std::string(interiorTypeName(type)), at(type), room ? Vec2{3.0f, 3.2f} : Vec2{});
-        for (int level = 0; level <= 3; ++level) levelLook(item, look, level, s);
+        for (int level = 0; level <= 3; ++level) levelLook(item, look, level, s, room);
         if (!room) continue;
         ui::label(item, "Title", look.title, {0, -1.55f}, {3.4f, 0.4f}, 0.34f, pal::ink);
         SceneObject* bullets = ui::node(item, "LevelBullets", {0, -2.05f});

@@ -55,18 +55,18 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
                     {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
 }
 
-// Where the decor the player owns stands behind a level: on the wall between the order places, clear
-// of the customers' bubbles, and the plants by the shop window.
+// Where the decor the player owns stands behind a level: in the gaps between the customers' places, below
+// their order bubbles, and the plants by the shop window.
 Vec2 levelDecorSpot(InteriorType type) {
     switch (type) {
         case InteriorType::Aquarium:
-            return {-3.6f, 2.7f};
+            return {-3.6f, 1.5f};
         case InteriorType::TV:
-            return {0, 2.85f};
+            return {0, 1.55f};
         case InteriorType::Tables:
-            return {3.6f, 2.7f};
+            return {3.6f, 1.5f};
         case InteriorType::Plants:
-            return {6.75f, 0.55f};
+            return {6.55f, 0.95f};
     }
     return {};
 }
