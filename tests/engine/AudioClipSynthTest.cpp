@@ -1,6 +1,8 @@
 // The clip synthesiser: lengths, envelopes, pitch, loud peaks and the seam of looping clips.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -52,7 +54,11 @@ TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WavePitch,
-                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw));
+                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw),
+                         [](const ::testing::TestParamInfo<Wave>& info) {
+                             static const char* names[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
+                             return std::string(names[static_cast<int>(info.param)]);
+                         });
 
 TEST(AudioClipSynthTest, SlideEndsAtItsTargetFrequency) {
     ClipSynth s(1.0);
