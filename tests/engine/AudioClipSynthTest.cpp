@@ -47,6 +47,11 @@ TEST(AudioClipSynthTest, NotesFollowEqualTemperament) {
 
 class WavePitch : public ::testing::TestWithParam<Wave> {};
 
+std::string waveName(const ::testing::TestParamInfo<Wave>& info) {
+    static const char* const names[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
+    return names[static_cast<int>(info.param)];
+}
+
 TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
     ClipSynth s(1.0);
     s.add({.wave = GetParam(), .length = 1.0f, .frequency = 441, .envelope = Envelope{0, 0, 1, 0}});
@@ -54,11 +59,7 @@ TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WavePitch,
-                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw),
-                         [](const ::testing::TestParamInfo<Wave>& info) {
-                             static const char* names[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw), waveName);
 
 TEST(AudioClipSynthTest, SlideEndsAtItsTargetFrequency) {
     ClipSynth s(1.0);
