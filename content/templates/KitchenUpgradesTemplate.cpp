@@ -6,6 +6,7 @@
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/ParticleBurst.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/level/KitchenTable.h"
@@ -65,6 +66,11 @@ void itemTile(SceneObject* group, const KitchenRow& row, Vec2 at, KitchenUpgrade
             ->object()
             .setSiblingIndex(0);
     }
+    auto* sparkles = ui::node(o, paths::PurchaseSparkles)->addComponent<eng::ParticleBurst>();
+    sparkles->kind = eng::ParticleKind::Sparkles;
+    sparkles->color = pal::gold;
+    sparkles->count = 16;
+    sparkles->spread = 1.2f;
     tile->addListener([screen, ref = eng::Ref<SceneObject>(o)] {
         if (ref) screen->showRestaurantUpgrade(ref.get());
     });

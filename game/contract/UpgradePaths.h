@@ -30,6 +30,8 @@ inline constexpr const char* PanelXpBadge = "mainItems/XpBadge";
 inline constexpr const char* PanelXpText = "mainItems/XpBadge/XpVal";
 inline constexpr const char* PanelButton = "mainItems/Button";
 inline constexpr const char* PanelFullText = "FullText";
+// Sparkles on an item's picture when a step of it is bought.
+inline constexpr const char* PurchaseSparkles = "Sparkles";
 // A short note the screens show when a purchase cannot be paid ("Not enough gems").
 inline constexpr const char* NoticeText = "BG/Notice";
 

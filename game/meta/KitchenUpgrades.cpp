@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/StoreTransaction.h"
+#include "engine/ui/ParticleBurst.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/data/KitchenUpgradesLevels.h"
@@ -194,6 +195,9 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     store().setInt(count, store().getInt(count) + 1);
     if (Notice) Notice->object().setActive(false);
     showWallet();
+    eng::SceneObject* picture = itemPicture(item);
+    eng::SceneObject* sparkles = picture ? picture->find(paths::PurchaseSparkles) : nullptr;
+    if (auto* burst = sparkles ? sparkles->getComponent<eng::ParticleBurst>() : nullptr) burst->play();
 }
 
 void KitchenUpgrades::showWallet() {

@@ -9,6 +9,7 @@
 #include "MapFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
+#include "engine/ui/ParticleBurst.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/data/GameConstant.h"
@@ -156,6 +157,9 @@ TEST_F(KitchenUpgradesTest, BuyingBothStepsCompletesTheItemAndCountsTwoPurchases
 
     ASSERT_TRUE(buy(3, "ShrimpsPan", 2));
     EXPECT_EQ(stored("ShrimpsPan"), 2);
+    auto* sparkles =
+        find(picture(3, "ShrimpsPan") + "/" + paths::PurchaseSparkles)->getComponent<eng::ParticleBurst>();
+    EXPECT_TRUE(sparkles->isPlaying()) << "the picture sparkles on a purchase";
     EXPECT_TRUE(markerShown(3, "ShrimpsPan", 2));
     EXPECT_FALSE(shown(panel(3, "ShrimpsPan", 2))) << "the view moves on to the next step";
     EXPECT_TRUE(shown(panel(3, "ShrimpsPan", 3) + paths::PanelButton));
@@ -216,6 +220,9 @@ TEST_F(KitchenUpgradesTest, APriceThePlayerCannotPayBuysNothingAndSaysWhy) {
         EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(1)), 0);
         EXPECT_FALSE(markerShown(1, "HotdogPan", 2));
         EXPECT_TRUE(shown(panel(1, "HotdogPan", 2) + paths::PanelButton)) << "the offer stays";
+        EXPECT_FALSE(find(picture(1, "HotdogPan") + "/" + paths::PurchaseSparkles)
+                         ->getComponent<eng::ParticleBurst>()
+                         ->isPlaying());
         EXPECT_EQ(text("Canvas/KitchenUpgrades/" + std::string(paths::NoticeText)), c.says);
         driver->runFor(3);
         EXPECT_FALSE(shown("Canvas/KitchenUpgrades/" + std::string(paths::NoticeText)))
