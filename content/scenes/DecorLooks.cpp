@@ -74,13 +74,13 @@ const DecorLook& decorLook(int shop, InteriorType type) {
     return kLooks[s][static_cast<size_t>(type)];
 }
 
-SceneObject* buildDecorGroup(SceneObject* parent, int shop, bool room, Vec2 (*at)(InteriorType)) {
+SceneObject* buildDecorGroup(SceneObject* parent, int shop, bool room, const DecorSpots& spots) {
     SceneObject* group = ui::node(parent, paths::shopGroup(shop));
     const float s = room ? 1.6f : 0.72f;
     for (InteriorType type : kInteriorTypes) {
         const DecorLook& look = decorLook(shop, type);
-        SceneObject* item =
-            ui::node(group, std::string(interiorTypeName(type)), at(type), room ? Vec2{3.0f, 3.2f} : Vec2{});
+        SceneObject* item = ui::node(group, std::string(interiorTypeName(type)),
+                                     spots[static_cast<size_t>(type)], room ? Vec2{3.0f, 3.2f} : Vec2{});
         for (int level = 0; level <= 3; ++level) levelLook(item, look, level, s, room);
         if (!room) continue;
         ui::label(item, "Title", look.title, {0, -1.55f}, {3.4f, 0.4f}, 0.34f, pal::ink);

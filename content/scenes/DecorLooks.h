@@ -3,6 +3,7 @@
 // the player reads and the pictures of levels 0 to 3, and the builder of one shop's decor group, used by
 // the decor room and, smaller and without bullets, behind every level.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,7 +19,9 @@ struct DecorLook {
 
 const DecorLook& decorLook(int shop, InteriorType type);
 
-// "Restaurant" r with one child per item at `at(type)`, each holding "level0" to "level3" (hidden).
+// Where each item stands, in InteriorType order (Aquarium, TV, Tables, Plants).
+using DecorSpots = std::array<eng::Vec2, 4>;
+
+// "Restaurant" r with one child per item at its spot, each holding "level0" to "level3" (hidden).
 // `room`: the items are bigger and carry their title, three level bullets and particles.
-eng::SceneObject* buildDecorGroup(eng::SceneObject* parent, int shop, bool room,
-                                  eng::Vec2 (*at)(InteriorType));
+eng::SceneObject* buildDecorGroup(eng::SceneObject* parent, int shop, bool room, const DecorSpots& spots);

@@ -7,11 +7,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
+#include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/contract/Tags.h"
 
 namespace {
 
@@ -23,19 +23,8 @@ namespace paths = upgradePaths;
 
 constexpr float kViewW = eng::Camera::kViewWidth;
 
-Vec2 roomSpot(InteriorType type) {
-    switch (type) {
-        case InteriorType::Aquarium:
-            return {-5.7f, 0.9f};
-        case InteriorType::TV:
-            return {-1.9f, 1.5f};
-        case InteriorType::Tables:
-            return {1.9f, 0.6f};
-        case InteriorType::Plants:
-            return {5.7f, 0.9f};
-    }
-    return {};
-}
+// Aquarium, TV, Tables, Plants across the room.
+constexpr DecorSpots kRoomSpots{{{-5.7f, 0.9f}, {-1.9f, 1.5f}, {1.9f, 0.6f}, {5.7f, 0.9f}}};
 
 // The shop's own walls, floor and sign behind its decor.
 void roomBackdrop(SceneObject* group, int shop) {
@@ -72,7 +61,7 @@ void buildRoom(eng::Scene& scene) {
     SceneObject* decor = ui::node(canvas, Tags::RestaurantBG);
     decor->setTag(Tags::RestaurantBG);
     for (int shop = 1; shop <= 4; ++shop) {
-        SceneObject* group = buildDecorGroup(decor, shop, true, roomSpot);
+        SceneObject* group = buildDecorGroup(decor, shop, true, kRoomSpots);
         roomBackdrop(group, shop);
         for (InteriorType type : kInteriorTypes) {
             const std::string name(interiorTypeName(type));

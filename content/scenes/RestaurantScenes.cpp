@@ -55,27 +55,15 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
                     {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
 }
 
-// Where the decor the player owns stands behind a level: in the gaps between the customers' places, below
-// their order bubbles, and the plants by the shop window.
-Vec2 levelDecorSpot(InteriorType type) {
-    switch (type) {
-        case InteriorType::Aquarium:
-            return {-3.6f, 1.5f};
-        case InteriorType::TV:
-            return {0, 1.55f};
-        case InteriorType::Tables:
-            return {3.6f, 1.5f};
-        case InteriorType::Plants:
-            return {6.55f, 0.95f};
-    }
-    return {};
-}
+// Where the decor the player owns stands behind a level (Aquarium, TV, Tables, Plants): in the gaps
+// between the customers' places, below their order bubbles, and the plants by the shop window.
+constexpr DecorSpots kLevelDecorSpots{{{-3.6f, 1.5f}, {0, 1.55f}, {3.6f, 1.5f}, {6.55f, 0.95f}}};
 
 // Every shop's decor group; the decor controller shows the current shop's at the levels owned.
 void buildLevelDecor(SceneObject* canvas) {
     SceneObject* decor = ui::node(canvas, Tags::RestaurantBGinGame);
     decor->setTag(Tags::RestaurantBGinGame);
-    for (int shop = 1; shop <= 4; ++shop) buildDecorGroup(decor, shop, false, levelDecorSpot);
+    for (int shop = 1; shop <= 4; ++shop) buildDecorGroup(decor, shop, false, kLevelDecorSpots);
     decor->addComponent<InteriorUpgrades>();
 }
 
