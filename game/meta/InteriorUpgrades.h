@@ -50,6 +50,8 @@ class InteriorUpgrades : public eng::Behaviour {
 
   protected:
     void onEnable() override;
+    // The wallet again once the service object has written a fresh store's first-run purse.
+    void start() override { showWallet(); }
 
   private:
     void showWallet();
