@@ -7,6 +7,7 @@
 #include "MapFixture.h"
 #include "content/sound/SoundPaths.h"
 #include "engine/os/BackButton.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Slider.h"
 #include "game/contract/UpgradePaths.h"
@@ -15,6 +16,7 @@
 #include "game/meta/InteriorUpgradesPopupItem.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/PreferenceKeys.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -208,6 +210,28 @@ TEST_F(InteriorUpgradesTest, EffectLabelsShowOnlyWhatTheLevelAdds) {
     EXPECT_EQ(text(offer(1, "Plants", 0) + "/ClientsTimeExtra/Value"), "+4s");
     EXPECT_EQ(text(offer(1, "Plants", 0) + "/TipsExtra/Value"), "+3");
     EXPECT_FALSE(shown(offer(1, "Plants", 0) + "/CookingTimeExtra"));
+}
+
+TEST_F(InteriorUpgradesTest, ABoughtLevelIsThereAfterARestart) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+    openRoom(1);
+    setWallet(1000, 10);
+    openPopup(1, "Tables");
+    ASSERT_TRUE(pressBuy(1, "Tables", 0));
+    driver->loadScene("Map");
+    driver->step();
+
+    // The game starts again on the same file.
+    eng::PreferenceStore::install(nullptr);
+    eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+    openRoom(1);
+    EXPECT_TRUE(shown(item(1, "Tables") + "/level1"));
+    EXPECT_TRUE(shown(item(1, "Tables") + "/" + paths::bulletFull(1)));
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorUpgradeCount(1)), 1);
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 1000 - 101);
+    eng::PreferenceStore::install(nullptr);
 }
 
 TEST(InteriorOfferText, SecondsTakeTheirShortestForm) {
