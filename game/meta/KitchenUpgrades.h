@@ -52,6 +52,9 @@ class KitchenUpgrades : public eng::Behaviour {
     const std::string& selectedItem() const { return selected_; }
 
   protected:
+    // Registered from the moment it exists, so whoever would open a second screen in the same frame (the
+    // map's flag, a tutorial step) sees this one.
+    void awake() override { instance = this; }
     void start() override;
 
   private:
