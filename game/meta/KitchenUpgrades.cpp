@@ -41,7 +41,8 @@ bool shownSelf(eng::SceneObject* parent, std::string_view path) {
     return o && o->activeSelf();
 }
 
-// A price as the panel shows it; none when the text is missing or not a plain number.
+// A number as the panel shows it ("350", or "+18" on the experience badge); none when the text is
+// missing or not a plain number.
 std::optional<int> shownPrice(eng::SceneObject* panel, std::string_view path) {
     eng::SceneObject* o = panel->find(path);
     auto* t = o ? o->getComponent<eng::Text>() : nullptr;
@@ -49,6 +50,7 @@ std::optional<int> shownPrice(eng::SceneObject* panel, std::string_view path) {
     int value = 0;
     const char* first = t->text.data();
     const char* last = first + t->text.size();
+    if (first != last && *first == '+') ++first;
     auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc{} || end != last) return std::nullopt;
     return value;
@@ -172,6 +174,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     }
     const std::optional<int> gems = shownPrice(panel, paths::PanelGemsText);
     const std::optional<int> coins = shownPrice(panel, paths::PanelCoinsText);
+    const std::optional<int> xp = shownPrice(panel, paths::PanelXpText);
     if (!gems || !coins) {
         eng::log::warning("kitchen upgrades: no price on the panel of " + item);
         return;
@@ -190,6 +193,8 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     showRestaurantUpgrades();
     GlobalFunctions::SubtractCoins(*coins);
     GlobalFunctions::SubtractGems(*gems);
+    // The step's badge promises its experience, so the purchase pays it.
+    if (xp) GlobalFunctions::AddGameXP(*xp);
     hideUpgradeLevel(panel);
     const std::string count = PreferenceKeys::kitchenUpgradeCount(CurrentRestaurant);
     store().setInt(count, store().getInt(count) + 1);
@@ -221,6 +226,8 @@ void KitchenUpgrades::hideUpgradeLevel(eng::SceneObject* panel) {
 
 void KitchenUpgrades::closeKitchenPopup() {
     SoundManager::instance()->SoundButtonClick();
+    // A pre-play popup already open below shows what was just bought.
+    if (PrePlayPopup* open = PrePlayPopup::instance.get()) open->setKitchenUpgradesPercentage();
     if (!PrePlayPopup::instance && !TutorialController::isTutorial) {
         eng::Engine& engine = eng::Engine::current();
         if (eng::SceneObject* canvas = engine.findWithTag("Canvas")) {

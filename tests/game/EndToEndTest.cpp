@@ -173,14 +173,25 @@ TEST_F(EndToEnd, AWorkshopAndADecorPurchaseShowInTheNextLevel) {
     // The workshop: a second sewing table for 350 coins and 2 gems.
     ASSERT_TRUE(shown("Canvas/KitchenUpgrades"));
     const int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
+    const int xpBefore = GlobalFunctions::GetGameXP();
     ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/Items/Restaurant1/BurgerPan"));
     driver->step();
     ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/UpgradeArea/Restaurant1/BurgerPan/level2/mainItems/Button"));
     driver->step();
     EXPECT_EQ(eng::PreferenceStore::instance().getInt("BurgerPanUpgrade"), 2);
-    EXPECT_EQ(GlobalFunctions::GetCoins(), coins - 350);
-    EXPECT_EQ(GlobalFunctions::GetGems(), gems - 2);
-    EXPECT_EQ(text("Canvas/KitchenUpgrades/BG/txtCoins"), std::to_string(coins - 350));
+    EXPECT_EQ(GlobalFunctions::GetGameXP(), xpBefore + 18) << "the step pays the experience its badge shows";
+    // The experience may reach a player level, whose reward comes on top, in its own popup.
+    int rewardCoins = 0, rewardGems = 0;
+    driver->step();
+    if (shown("Canvas/LevelUp")) {
+        rewardCoins = std::stoi(text("Canvas/LevelUp/Coins/CoinsValue"));
+        rewardGems = std::stoi(text("Canvas/LevelUp/Gems/GemsValue"));
+        ASSERT_TRUE(tap("Canvas/LevelUp/Card/btnCollect"));
+        driver->stepFrames(2);
+    }
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins - 350 + rewardCoins);
+    EXPECT_EQ(GlobalFunctions::GetGems(), gems - 2 + rewardGems);
+    EXPECT_EQ(text("Canvas/KitchenUpgrades/BG/txtCoins"), std::to_string(coins - 350 + rewardCoins));
     ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnClose"));
     driver->stepFrames(2);
     ASSERT_TRUE(shown("Canvas/PrePlay")) << "the workshop closes into the pre-play popup";

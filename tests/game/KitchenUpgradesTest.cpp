@@ -175,6 +175,7 @@ TEST_F(KitchenUpgradesTest, BuyingBothStepsCompletesTheItemAndCountsTwoPurchases
         EXPECT_FALSE(shown(panel(3, "ShrimpsPan", 3) + hidden)) << hidden;
     EXPECT_EQ(GlobalFunctions::GetCoins(), 100000 - second.coins - third.coins);
     EXPECT_EQ(GlobalFunctions::GetGems(), 100 - second.gems - third.gems);
+    EXPECT_EQ(GlobalFunctions::GetGameXP(), second.xp + third.xp) << "each step pays the experience it shows";
     EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(3)), 2);
     EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(1)), 0) << "only the shop shown counts";
 
@@ -278,11 +279,15 @@ TEST_F(KitchenUpgradesTest, TheWorkshopButtonOpensOverThePrePlayPopupWhichStays)
     driver->step();
     ASSERT_TRUE(KitchenUpgrades::instance);
     EXPECT_TRUE(PrePlayPopup::instance);
+    ASSERT_TRUE(buy(1, "HotdogDish", 2));
     // The back key closes the workshop on top, as its close button does, and leaves the pre-play popup.
     eng::BackButton::press(driver->engine());
     driver->stepFrames(2);
     EXPECT_FALSE(KitchenUpgrades::instance);
     EXPECT_EQ(prePlayPopups(), 1);
+    EXPECT_EQ(text("Canvas/PrePlay/Card/KitchenUpgradesLoaderTimerBlock/KitchenUpgradesLoaderPercentage"),
+              "10%")
+        << "the popup below shows the step just bought";
     ASSERT_TRUE(tap("Canvas/PrePlay/Card/upgradeKitchenBtn"));
     driver->step();
     ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnClose"));
