@@ -120,6 +120,11 @@ void detailObject(SceneObject* group, const KitchenRow& row, KitchenUpgrades* sc
                   std::string("Every level puts one more\n") + row.unit + " into play:\nmore orders at once.",
                   {0.85f, 1.2f}, {4.2f, 1.2f}, 0.28f, pal::ink, false);
     about->align = eng::TextAlign::Left;
+    // Bought early, the units wait until the shop's levels bring the line.
+    if (row.unlockLevel > 1)
+        ui::label(detail, "InPlayFrom", "In play from level " + std::to_string(row.unlockLevel), {0, 0.3f},
+                  {6.4f, 0.34f}, 0.28f, pal::coral);
+    // The level panels stay consecutive children: a purchase moves the view on to the next one.
     for (int j = 1; j <= 3; ++j) levelPanel(detail, row, j, screen);
     detail->setActive(false);
 }
