@@ -245,14 +245,19 @@ void GlobalFunctions::writeFirstRunValues() {
 // --- scene navigation and screen helpers ---
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    // The load and its loading screen belong to the scene manager; this only waits for them, so the
+    // screen that asked may close (the back key, a popup's end) without stranding the load.
+    auto load = eng::Engine::current().scenes().loadSceneWith(SceneName, showLoading);
+    while (!load->isDone()) co_await eng::NextFrame{};
+}
+
+eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) {
     eng::Engine& engine = eng::Engine::current();
     // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
     store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
     if (screen) screen->setActive(true);
-    auto load = engine.scenes().loadSceneAsync(SceneName);
-    load->allowSceneActivation = false;
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
