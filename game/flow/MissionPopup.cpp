@@ -1,5 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
@@ -10,6 +12,7 @@
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -51,9 +54,9 @@ bool MissionPopup::isOffered(std::string_view boosterType) {
 void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
 
 void MissionPopup::start() {
-    noBurnBoostValue = store().getInt("noBurnBoost");
-    profitBoostValue = store().getInt("profitBoost");
-    fastCookingValue = store().getInt("fastCookBoost");
+    noBurnBoostValue = StoredRange::count("noBurnBoost");
+    profitBoostValue = StoredRange::count("profitBoost");
+    fastCookingValue = StoredRange::count("fastCookBoost");
     if (coinsGoal) coinsGoal->text = std::to_string(GameSetting::STAR1);
     if (LevelTitle) LevelTitle->text = "Level " + std::to_string(GameSetting::currentLevel);
     GameSetting::_gameState = GameState::isPause;
@@ -66,7 +69,7 @@ void MissionPopup::ShowBoosters() {
         Booster b;
         if (!booster(key, b) || !isOffered(key) || !b.panel) continue;
         show(b.panel, "Locker", false);
-        int stock = store().getInt(key);
+        int stock = StoredRange::count(key);
         if (stock <= 0) {
             if (eng::Text* cost = label(b.panel, "btn-buy/cost")) cost->text = std::to_string(b.gemPrice);
             show(b.panel, "btn-buy", true);
@@ -81,7 +84,7 @@ void MissionPopup::ShowBoosters() {
 void MissionPopup::UseBooster(std::string_view boosterType) {
     Booster b;
     if (!booster(boosterType, b)) return;
-    store().setInt(b.key, store().getInt(b.key) - 1);
+    store().setInt(b.key, std::max(0, StoredRange::count(b.key) - 1));
     show(b.panel, "btn-use", false);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
     *b.flag = true;

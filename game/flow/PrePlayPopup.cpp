@@ -9,6 +9,7 @@
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -102,7 +103,7 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);
@@ -110,10 +111,10 @@ void PrePlayPopup::setInteriorPercentage() {
 
 void PrePlayPopup::getCurrentInteriorLevels() {
     const std::string shop = std::to_string(CurrentRestaurant);
-    AquariumLvl = store().getInt("Aquarium_" + shop);
-    TablesLvl = store().getInt("Tables_" + shop);
-    TVLvl = store().getInt("TV_" + shop);
-    PlantsLvl = store().getInt("Plants_" + shop);
+    AquariumLvl = StoredRange::decorLevel("Aquarium", CurrentRestaurant);
+    TablesLvl = StoredRange::decorLevel("Tables", CurrentRestaurant);
+    TVLvl = StoredRange::decorLevel("TV", CurrentRestaurant);
+    PlantsLvl = StoredRange::decorLevel("Plants", CurrentRestaurant);
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {

@@ -15,6 +15,7 @@
 #include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 }  // namespace
 
 void CookingTimer::getCurrentInteriorLevels() {
-    TablesLvl =
-        eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
+    TablesLvl = StoredRange::decorLevel("Tables", GameSetting::currentRestaurant);
     tablesTimeInfo = InteriorUpgradeDB::instance
                          ? &InteriorUpgradeDB::instance->getInteriorUpgrade("Tables", TablesLvl)
                          : nullptr;

@@ -27,6 +27,7 @@
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -70,10 +71,8 @@ void PlayerController::playVoice(const eng::AudioClip& clip, bool loop) {
 }
 
 void PlayerController::getCurrentInteriorLevels() {
-    auto& store = eng::PreferenceStore::instance();
-    const std::string r = std::to_string(GameSetting::currentRestaurant);
-    AquariumLvl = store.getInt("Aquarium_" + r);
-    TVLvl = store.getInt("TV_" + r);
+    AquariumLvl = StoredRange::decorLevel("Aquarium", GameSetting::currentRestaurant);
+    TVLvl = StoredRange::decorLevel("TV", GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
     bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("TV", TVLvl);
     dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Aquarium", AquariumLvl);

@@ -18,6 +18,7 @@
 #include "game/level/PlayerController.h"
 #include "game/progress/LevelsSet.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -52,7 +53,7 @@ void RestaurantManager::showMissionPopup() {
 }
 
 void RestaurantManager::AddWaitingTimeBonus() {
-    int level = eng::PreferenceStore::instance().getInt("Plants_" + std::to_string(GameSetting::currentRestaurant));
+    const int level = StoredRange::decorLevel("Plants", GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
     customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Plants", level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
