@@ -9,6 +9,7 @@
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredRange.h"
 
 namespace {
@@ -34,7 +35,7 @@ int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int
 
 void PrePlayPopup::start() {
     instance = this;
-    store().setInt("showPrePlay", 0);
+    store().setInt(PreferenceKeys::ShowPrePlay, 0);
     reloadCurrentRestaurantLvls();
     setPopupTitle();
     setKitchenUpgradesPercentage();
@@ -110,11 +111,10 @@ void PrePlayPopup::setInteriorPercentage() {
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    const std::string shop = std::to_string(CurrentRestaurant);
-    AquariumLvl = StoredRange::decorLevel("Aquarium", CurrentRestaurant);
-    TablesLvl = StoredRange::decorLevel("Tables", CurrentRestaurant);
-    TVLvl = StoredRange::decorLevel("TV", CurrentRestaurant);
-    PlantsLvl = StoredRange::decorLevel("Plants", CurrentRestaurant);
+    AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, CurrentRestaurant);
+    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, CurrentRestaurant);
+    TVLvl = StoredRange::decorLevel(InteriorType::TV, CurrentRestaurant);
+    PlantsLvl = StoredRange::decorLevel(InteriorType::Plants, CurrentRestaurant);
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {

@@ -18,11 +18,13 @@
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/StoreTransaction.h"
-#include "game/meta/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
+#include "game/progress/WalletListener.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ int32_t clampedSum(int32_t balance, int64_t change) {
 
 void changeBalance(const char* key, int64_t change) {
     store().setInt(key, clampedSum(store().getInt(key), change));
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 std::string currentRestaurantKey(const char* suffix) {
@@ -137,13 +139,13 @@ void GlobalFunctions::AddGameXP(int number) {
     eng::StoreTransaction earning;  // the experience, a level it reaches and that level's reward
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
-    if (!TopMenuMap::instance) return;
+    if (!WalletListener::current) return;
     showLevelUp();
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 void GlobalFunctions::showLevelUp() {
-    if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
+    if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
     // The reward and the cleared flag together: a kill halfway neither loses nor repeats it.
     eng::StoreTransaction reward;
@@ -213,8 +215,8 @@ void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(is
 
 void GlobalFunctions::onEnable() {
     eng::StoreTransaction volumes;
-    if (!store().hasKey("VolumeMusic")) store().setFloat("VolumeMusic", 1.0f);
-    if (!store().hasKey("VolumeSound")) store().setFloat("VolumeSound", 1.0f);
+    if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
+    if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
 }
 
 void GlobalFunctions::start() {
@@ -233,13 +235,13 @@ void GlobalFunctions::writeFirstRunValues() {
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
-    if (!store().hasKey("Aquarium_1"))
-        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
-            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
-    if (!store().hasKey("noBurnBoost"))
-        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
-    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
-    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+    if (!store().hasKey(PreferenceKeys::decorKey(InteriorType::Aquarium, 1)))
+        for (InteriorType item : kInteriorTypes)
+            for (int shop = 1; shop <= 4; ++shop) store().setInt(PreferenceKeys::decorKey(item, shop), 0);
+    if (!store().hasKey(PreferenceKeys::NoBurnBoost))
+        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost}) store().setInt(key, 3);
+    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
+    if (!store().hasKey(PreferenceKeys::ShowPrePlay)) store().setInt(PreferenceKeys::ShowPrePlay, 0);
 }
 
 // --- scene navigation and screen helpers ---
@@ -256,7 +258,7 @@ eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) 
     // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
     store().sync();
     eng::Ref<eng::SceneObject> screen =
-        engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
+        engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
     eng::Ref<eng::Slider> slider;
     if (screen) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ int StoredRange::readOneWhenUnset(std::string_view key, int highest) {
     return read(key, 1, highest);
 }
 
-int StoredRange::decorLevel(std::string_view item, int restaurant) {
-    return read(std::string(item) + "_" + std::to_string(restaurant), 0, 3);
+int StoredRange::decorLevel(InteriorType item, int restaurant) {
+    return read(PreferenceKeys::decorKey(item, restaurant), 0, 3);
 }
 
 int StoredRange::kitchenLevel(std::string_view key) {

@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/InteriorUpgrade.h"
+
 struct StoredRange {
     static int read(std::string_view key, int lowest, int highest);
     // Where 0 means "not chosen yet" (the current shop and level): absent or 0 reads as 1.
     static int readOneWhenUnset(std::string_view key, int highest);
 
-    // Decor level 0 to 3 of "Aquarium", "TV", "Tables" or "Plants" in shop r.
-    static int decorLevel(std::string_view item, int restaurant);
+    // Decor level 0 to 3 of an interior item in shop r.
+    static int decorLevel(InteriorType item, int restaurant);
     // A kitchen item's level, 0 (never written) to 3.
     static int kitchenLevel(std::string_view key);
     // Boosters owned, upgrade steps bought, levels won: never negative.
