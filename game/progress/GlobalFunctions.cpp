@@ -256,6 +256,8 @@ eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
 eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) {
     eng::Engine& engine = eng::Engine::current();
     // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    // Its holds run on real time: a load asked for while the game stands still (paused, covered by
+    // the social service) must still arrive.
     store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
@@ -278,11 +280,11 @@ eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) 
         }
         if (load->progress() < 0.3f) {
             if (slider) slider->setValue(0.3f);
-            co_await eng::WaitSeconds{kLoadingHoldLow};
+            co_await eng::WaitRealSeconds{kLoadingHoldLow};
         }
         if (load->progress() == 0.9f) {
             if (slider) slider->setValue(0.9f);
-            co_await eng::WaitSeconds{kLoadingHoldHigh};
+            co_await eng::WaitRealSeconds{kLoadingHoldHigh};
             load->allowSceneActivation = true;
             co_await eng::NextFrame{};
         } else {
