@@ -80,6 +80,11 @@ class Soak {
         std::fprintf(stderr, "soak: FAULT after %d levels (seed %u, scene %s): %s\n", won_ + lost_,
                      options_.seed, engine().scenes().activeSceneName().c_str(), what.c_str());
         for (const auto& line : eng::log::history()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+        // What lies on the screen, top last.
+        if (eng::SceneObject* canvas = engine().findWithTag(Tags::Canvas))
+            for (size_t i = 0; i < canvas->childCount(); ++i)
+                if (canvas->child(i)->activeSelf())
+                    std::fprintf(stderr, "  on the canvas: %s\n", canvas->child(i)->name().c_str());
         return 1;
     }
 
@@ -168,6 +173,14 @@ class Soak {
         return 1 + static_cast<int>(random_() % static_cast<unsigned>(level));
     }
 
+    static eng::SceneObject* findNamed(eng::SceneObject* o, const std::string& name) {
+        if (!o || !o->activeSelf()) return nullptr;
+        if (o->name() == name) return o;
+        for (size_t i = 0; i < o->childCount(); ++i)
+            if (eng::SceneObject* hit = findNamed(o->child(i), name)) return hit;
+        return nullptr;
+    }
+
     bool shown(const std::string& path) {
         eng::SceneObject* o = engine().find(path);
         return o && o->activeInHierarchy();
@@ -195,8 +208,11 @@ class Soak {
             }
         }
         if (!runFor(2.5)) return false;
-        for (const char* cover : {"Canvas/RateUs"})
-            if (shown(cover)) eng::BackButton::press(engine());
+        // The rating popup after every fifth level takes no back key; the player closes it.
+        if (eng::SceneObject* close = findNamed(engine().find("Canvas/RateUs"), "btnClose")) {
+            driver_.tap(*close);
+            if (!runFor(0.3)) return false;
+        }
         if (shown("Canvas/GameWin")) {
             ++won_;
             // A sponsored card may cover the screen for a few seconds; the player waits it out.
