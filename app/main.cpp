@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
 #include "content/Content.h"
+#include "content/ContractCheck.h"
 #include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
@@ -117,6 +119,22 @@ int runWindow(const CommandLine& cl) {
     return status;
 }
 
+// The databases first; when they are usable, every scene and template is built and held against the
+// names the rules read.
+int runFullContentCheck(const CommandLine& cl) {
+    const int status = runCheckContent(contentDirOf(cl), &kitchenInventories());
+    if (status != kExitOk || !loadContent(cl)) return status == kExitOk ? kExitFailed : status;
+    const std::vector<std::string> problems = checkContract();
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    if (!problems.empty()) {
+        std::printf("%zu name%s of the contract not found in the scenes and templates\n", problems.size(),
+                    problems.size() == 1 ? "" : "s");
+        return kExitFailed;
+    }
+    std::printf("every scene and template keeps the contract\n");
+    return kExitOk;
+}
+
 int runScreenshot(const CommandLine& cl) {
     if (!loadContent(cl)) return kExitFailed;
     // A fresh store unless one is named: a screenshot never writes into the player's progress.
@@ -159,7 +177,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return kExitOk;
         case RunMode::CheckContent:
-            return runCheckContent(contentDirOf(cl), &kitchenInventories());
+            return runFullContentCheck(cl);
         case RunMode::Screenshot:
             return runScreenshot(cl);
         case RunMode::Window:

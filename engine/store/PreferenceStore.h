@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
-class PreferenceStore {
+class PreferenceStore : public Service {
 public:
     virtual ~PreferenceStore() = default;
 
@@ -32,6 +34,7 @@ public:
     // in-memory store until then, so nothing ever dereferences an empty slot.
     static PreferenceStore& instance();
     static void install(std::unique_ptr<PreferenceStore> store);
+    static std::unique_ptr<PreferenceStore> makeDefault();
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 namespace {
 void fillBar(float amount) {
@@ -165,7 +166,7 @@ void CustomerBuyTime::moreTimeOrCustomer() {
 void CustomerBuyTime::stopBurning() {
     // Every clock on the stations is done and gone: what is cooking now is ready and can no longer
     // burn, and it can still be moved onto a plate.
-    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag("CookedItem")) {
+    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem)) {
         eng::SceneObject* clock = item->find("Clock");
         if (!clock) continue;
         if (auto* timer = clock->getComponent<CookingTimer>())
@@ -176,7 +177,7 @@ void CustomerBuyTime::stopBurning() {
 }
 
 void CustomerBuyTime::restartWaitingCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag("Player")) {
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) {
         auto* pc = customer->getComponent<PlayerController>();
         if (!pc || !pc->_OrderBanner || !pc->_OrderBanner->activeSelf()) continue;
         if (auto* clock = pc->_OrderBanner->getComponent<CountTimeOrder>()) clock->ResetTime = true;

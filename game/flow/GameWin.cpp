@@ -14,6 +14,9 @@
 #include "game/flow/VideoAds.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 eng::PreferenceStore& store() {
@@ -40,7 +43,7 @@ void GameWin::start() {
     if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(starRoutine());
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!store().hasKey("Rating") && level % 5 == 0) openRatingPopup();
+    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0) openRatingPopup();
     if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
     if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
 }
@@ -85,13 +88,13 @@ void GameWin::popStar(int index) {
     star->setActive(true);
     star->setLocalScale(0.2f);
     eng::tween::scale(*star, {1, 1, 1}, 0.35f).ease(eng::Ease::OutBack);
-    eng::Engine::current().templates().instantiate("Game/StarParticles", star, eng::Layout::Reset);
+    eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, star, eng::Layout::Reset);
     SoundManager::instance()->Sound_ClickCoin();
 }
 
 void GameWin::openRatingPopup() {
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
-    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate("Game/RateUs", canvas))
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
+    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::RateUs, canvas))
         popup->setActive(true);
 }
 
@@ -140,10 +143,10 @@ void GameWin::GoNext() {
         if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
         leaveTo("Map");
     } else if (n % 2 == 1) {
-        if (!(r == 1 && n == 1)) store().setInt("showKitchenUpgrade", 1);
+        if (!(r == 1 && n == 1)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 1);
         leaveTo("Map");
     } else {
-        store().setInt("showPrePlay", 1);
+        store().setInt(PreferenceKeys::ShowPrePlay, 1);
         leaveTo("InteriorUpgrade");
     }
     eng::Time::setTimeScale(1);
@@ -180,7 +183,7 @@ void GameWin::recordFirstWin(int restaurant, int level) {
     GlobalFunctions::setTotalCoinsPerRestaurant(GameSetting::Current_Coins);
     if (isLastLevel(restaurant, level) && restaurant < GameConstant::RestaurantsNumber) {
         GlobalFunctions::UnlockRestaurant(restaurant + 1);
-        store().setInt("NewRestaurantUnlockedPopup", 1);
+        store().setInt(PreferenceKeys::NewRestaurantUnlockedPopup, 1);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -50,9 +52,9 @@ bool MissionPopup::isOffered(std::string_view boosterType) {
 void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
 
 void MissionPopup::start() {
-    noBurnBoostValue = store().getInt("noBurnBoost");
-    profitBoostValue = store().getInt("profitBoost");
-    fastCookingValue = store().getInt("fastCookBoost");
+    noBurnBoostValue = store().getInt(PreferenceKeys::NoBurnBoost);
+    profitBoostValue = store().getInt(PreferenceKeys::ProfitBoost);
+    fastCookingValue = store().getInt(PreferenceKeys::FastCookBoost);
     if (coinsGoal) coinsGoal->text = std::to_string(GameSetting::STAR1);
     if (LevelTitle) LevelTitle->text = "Level " + std::to_string(GameSetting::currentLevel);
     GameSetting::_gameState = GameState::isPause;
@@ -101,7 +103,7 @@ void MissionPopup::hideMissionPopup() {
     GameSetting::_gameState = GameState::isPlaying;
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)
-        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
             for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
                 if (eng::SceneObject* plates = canvas->find(side))
                     for (size_t i = 0; i < plates->childCount(); ++i) {

@@ -6,15 +6,18 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SettingSoundMusic.h"
+#include "game/audio/SoundKeys.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
+#include "game/progress/LevelsSet.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 
@@ -28,9 +31,9 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 
 void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl =
-        eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
+        eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade("Tables", TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;
 }
 
@@ -197,7 +200,7 @@ void CookingTimer::endBurnCountdown() {
 }
 
 void CookingTimer::burn() {
-    SoundManager::PlaySound(&object(), "Sound/garbage-throw");
+    SoundManager::PlaySound(&object(), SoundKeys::GarbageThrow);
     isBurned = true;
     GameSetting::foodBurned += 1;
     showMinusCoin();

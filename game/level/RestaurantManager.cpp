@@ -19,6 +19,9 @@
 #include "game/level/PlayerController.h"
 #include "game/progress/LevelsSet.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -45,7 +48,7 @@ void RestaurantManager::start() {
 }
 
 void RestaurantManager::showMissionPopup() {
-    eng::SceneObject* popup = eng::Engine::current().templates().instantiate("Game/MissionPopup", &object(),
+    eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::MissionPopup, &object(),
                                                                             eng::Layout::Keep);
     if (!popup) return;
     popup->setActive(true);
@@ -53,9 +56,9 @@ void RestaurantManager::showMissionPopup() {
 }
 
 void RestaurantManager::AddWaitingTimeBonus() {
-    int level = eng::PreferenceStore::instance().getInt("Plants_" + std::to_string(GameSetting::currentRestaurant));
+    int level = eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Plants, GameSetting::currentRestaurant));
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Plants", level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 
@@ -158,7 +161,7 @@ void RestaurantManager::collectPiles(bool shownOnly) {
 
 void RestaurantManager::checkGameWinGameLose() {
     Coins.clear();
-    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag("Coins")) Coins.emplace_back(pile);
+    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag(Tags::Coins)) Coins.emplace_back(pile);
 
     GameTopBar* bar = GameTopBar::instance.get();
     int stillToCome = bar ? bar->countCustomer : GameSetting::CUS_NUM - CountCus;
@@ -210,7 +213,7 @@ void RestaurantManager::showGameWinPopup() {
 }
 
 void RestaurantManager::destroyCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag("Player")) eng::destroy(customer);
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) eng::destroy(customer);
 }
 
 void RestaurantManager::PauseGame() {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/contract/TemplatePaths.h"
 
 struct InteriorUpgradeInfo;
 
@@ -62,7 +63,7 @@ public:
     static constexpr const char* kSpawnTimer = "InitChar";
     static constexpr const char* kComboGoldTimer = "HideComboGold";
     static constexpr double kComboGoldSeconds = 1.5;
-    static constexpr const char* kPausePopupTemplate = "Game/PausePopup";
+    static constexpr const char* kPausePopupTemplate = TemplatePaths::PausePopup;
 
 protected:
     void awake() override;

@@ -9,6 +9,7 @@
 #include "game/meta/MapShopSign.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 
 bool UnlockRestaurant::offersAShop() const {
     return currentRestaurant >= 2 && currentRestaurant <= GameConstant::RestaurantsNumber;
@@ -37,7 +38,7 @@ void UnlockRestaurant::unlockRestaurants() {
     GlobalFunctions::SubtractCoins(coinsValue);
     GlobalFunctions::SubtractGems(gemsValue);
     GlobalFunctions::UnlockRestaurant(currentRestaurant);
-    eng::PreferenceStore::instance().setInt("UnlockRestaurantFromPurchase", 1);
+    eng::PreferenceStore::instance().setInt(PreferenceKeys::UnlockRestaurantFromPurchase, 1);
     if (PrePlayPopup::instance) PrePlayPopup::instance->showButtons();
     MapShopSign::refreshAll();
     SoundManager::instance()->Sound_CollectGem();

@@ -17,11 +17,13 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/meta/TopMenuMap.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
+#include "game/progress/WalletListener.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ int32_t clampedSum(int32_t balance, int64_t change) {
 
 void changeBalance(const char* key, int64_t change) {
     store().setInt(key, clampedSum(store().getInt(key), change));
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 std::string currentRestaurantKey(const char* suffix) {
@@ -134,13 +136,13 @@ std::string GlobalFunctions::GetGameXpText() {
 void GlobalFunctions::AddGameXP(int number) {
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
-    if (!TopMenuMap::instance) return;
+    if (!WalletListener::current) return;
     showLevelUp();
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 void GlobalFunctions::showLevelUp() {
-    if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
+    if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
@@ -207,8 +209,8 @@ void GlobalFunctions::InitCallback() {
 void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
 
 void GlobalFunctions::onEnable() {
-    if (!store().hasKey("VolumeMusic")) store().setFloat("VolumeMusic", 1.0f);
-    if (!store().hasKey("VolumeSound")) store().setFloat("VolumeSound", 1.0f);
+    if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
+    if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
 }
 
 void GlobalFunctions::start() {
@@ -218,20 +220,20 @@ void GlobalFunctions::start() {
 
 void GlobalFunctions::writeFirstRunValues() {
     if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
-    if (!store().hasKey("setInitialCoinsGems")) {
+    if (!store().hasKey(PreferenceKeys::SetInitialCoinsGems)) {
         AddCoins(GameConstant::STARTING_COINS);
         AddGems(GameConstant::STARTING_GEMS);
-        store().setInt("setInitialCoinsGems", 1);
+        store().setInt(PreferenceKeys::SetInitialCoinsGems, 1);
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
-    if (!store().hasKey("Aquarium_1"))
-        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
-            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
-    if (!store().hasKey("noBurnBoost"))
-        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
-    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
-    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+    if (!store().hasKey(PreferenceKeys::decorKey(InteriorType::Aquarium, 1)))
+        for (InteriorType item : kInteriorTypes)
+            for (int shop = 1; shop <= 4; ++shop) store().setInt(PreferenceKeys::decorKey(item, shop), 0);
+    if (!store().hasKey(PreferenceKeys::NoBurnBoost))
+        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost}) store().setInt(key, 3);
+    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
+    if (!store().hasKey(PreferenceKeys::ShowPrePlay)) store().setInt(PreferenceKeys::ShowPrePlay, 0);
 }
 
 // --- scene navigation and screen helpers ---
@@ -239,7 +241,7 @@ void GlobalFunctions::writeFirstRunValues() {
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Engine& engine = eng::Engine::current();
     eng::Ref<eng::SceneObject> screen =
-        engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
+        engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
     auto load = engine.scenes().loadSceneAsync(SceneName);
     load->allowSceneActivation = false;
