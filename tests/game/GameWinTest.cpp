@@ -189,6 +189,21 @@ TEST_F(GameWinTest, AReplayWithoutMoreStarsStoresAndPaysNothing) {
     EXPECT_TRUE(runUntilSceneIs("Map")) << "it still leads on";
 }
 
+// Gameplay taps do not land on a result screen that has only just appeared.
+TEST_F(GameWinTest, TapsInTheFirstMomentOfTheWinScreenPressNothing) {
+    winWith(35, TestCatalogue::defaultLevel(), 1, 3);
+    eng::SceneObject* next = find("Canvas/GameWin/Card/btnNext");
+    const eng::Vec2 at{next->position().x, next->position().y};
+    driver->tapAt(at);
+    driver->runFor(0.2);
+    driver->tapAt(at);
+    EXPECT_TRUE(win().destination().empty());
+    EXPECT_TRUE(record().empty()) << "nothing recorded";
+    driver->runFor(0.15);
+    driver->tapAt(at);
+    EXPECT_EQ(win().destination(), "Map");
+}
+
 // --- double coins ---
 
 TEST_F(GameWinTest, AWatchedVideoDoublesCoinsAndGemsAndTheNextButtonPaysThem) {
