@@ -110,6 +110,7 @@ void PlayerController::update() {
         eng::Vec3 to = goal - object().position();
         float step = std::min(to.length(), dt * GameConstant::CUSTOMER_SPEED);
         if (to.length() > 0) object().setPosition(object().position() + to * (step / to.length()));
+        showDepth();
     } else if (!isOrder) {
         arrive();
     }
@@ -142,6 +143,7 @@ void PlayerController::update() {
 void PlayerController::arrive() {
     if (!_target) return;
     object().setPosition(_target->position());
+    showDepth();
     if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = true;
     // During the guided tutorial the tutorial forces the order instead.
     if (!TutorialController::isTutorial) calculateDishes();
@@ -232,6 +234,7 @@ void PlayerController::leave() {
     float rise = 0;
     if (_target) rise = std::clamp(_target->position().y + kBackLane - object().position().y, 0.0f, step);
     object().setLocalPosition(object().localPosition() + eng::Vec3{step, rise, 0});
+    showDepth();
     if (hideOrderBannerActivated) return;
     if (!isOrderDone && !alreadyTriggeredCustomerLeave) {
         GameSetting::customersLeftUnserved += 1;
@@ -251,6 +254,13 @@ void PlayerController::leave() {
 }
 
 void PlayerController::DestroyCustomer() { eng::destroy(&object()); }
+
+// Smaller the further up the back lane: walkers read as passing behind, not through.
+void PlayerController::showDepth() {
+    if (!_target) return;
+    const float up = std::clamp((object().position().y - _target->position().y) / kBackLane, 0.0f, 1.0f);
+    object().setLocalScale(1 - (1 - kBackLaneScale) * up);
+}
 
 bool PlayerController::standsAt(const eng::SceneObject& place) const {
     if (_target.get() != &place) return false;

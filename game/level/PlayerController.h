@@ -85,7 +85,9 @@ public:
 
     static constexpr float kArriveDistance = 0.065f;
     // Customers walking in or out pass behind those waiting, on a lane this far up the screen.
-    static constexpr float kBackLane = 0.6f;
+    static constexpr float kBackLane = 0.8f;
+    // On that lane a customer is drawn this much smaller, as someone further back.
+    static constexpr float kBackLaneScale = 0.85f;
     // A leaving customer still stands on its place until it is this far along.
     static constexpr float kClearDistance = 1.5f;
 
@@ -103,6 +105,7 @@ private:
     void endOrder();
     void payOrder();
     void leave();
+    void showDepth();
     eng::SceneObject* slot(eng::SceneObject* banner, int group, int index) const;
     void showSlot(eng::SceneObject* banner, int group, int index, const ItemStage* stage);
     void playVoice(const eng::AudioClip& clip, bool loop);

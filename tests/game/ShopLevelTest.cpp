@@ -213,17 +213,23 @@ TEST_F(ShopLevelTest, ANewcomerNeverStopsOnAPlaceSomeoneStillStandsOn) {
     first->timeLeftSmallOrderBanner = -100;
     first->completedDishesNbr = 1;
     first->completeOrder();
+    const int spawned = manager().CountCus;  // one more may have been on its way to another place
+    const std::vector<PlayerController*> before = customers();
     driver->runFor(10);
     ASSERT_FALSE(itsPlace->getComponent<OrderPlace>()->customerInPlace) << "its coins were collected";
-    EXPECT_EQ(manager().CountCus, 1) << "nobody is sent to where it still stands";
+    EXPECT_EQ(manager().CountCus, spawned) << "nobody is sent to where it still stands";
+    for (PlayerController* pc : customers()) {
+        if (pc == first) continue;
+        EXPECT_NE(pc->_target.get(), itsPlace);
+    }
 
     first->timeLeftSmallOrderBanner = GameConstant::TIME_SMALL_BANNER;  // the small order runs out
-    ASSERT_TRUE(runUntilSpawned(2, 4));
-    PlayerController* second = nullptr;
+    ASSERT_TRUE(runUntilSpawned(spawned + 1, 4));
+    PlayerController* newcomer = nullptr;
     for (PlayerController* pc : customers())
-        if (pc != first) second = pc;
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->_target.get(), itsPlace);
+        if (std::find(before.begin(), before.end(), pc) == before.end()) newcomer = pc;
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->_target.get(), itsPlace);
     EXPECT_GE(std::abs(first->object().position().x - itsPlace->position().x), PlayerController::kClearDistance)
         << "only once the first has walked off";
 }
