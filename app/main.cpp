@@ -22,6 +22,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoredProgress.h"
 #include "game/ui/CameraController.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool loadContent(const CommandLine& cl) {
 }
 
 void installPreferences(const std::string& path) {
-    eng::PreferenceStore::install(eng::openPreferenceStore(path));
+    eng::PreferenceStore::install(eng::openPreferenceStore(path, StoredProgress::measure));
     std::string notice = eng::PreferenceStore::instance().openingNotice();
     if (!notice.empty()) eng::log::warning(notice);
 }
@@ -115,7 +116,8 @@ int runWindow(const CommandLine& cl) {
             status = kExitFailed;
     }
     eng::closeAudioDevice();
-    eng::PreferenceStore::instance().sync();
+    // Closed here, not among the statics at exit: whatever it still has to say reaches the log.
+    eng::PreferenceStore::install(nullptr);
     return status;
 }
 

@@ -1,5 +1,8 @@
 #include "content/scenes/MapScene.h"
 
+#include "content/templates/NoticeTemplates.h"
+#include "game/contract/NoticePaths.h"
+
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
@@ -226,6 +229,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add(TemplatePaths::Levels, buildLevelList);
     templates.add(TemplatePaths::UnlockRestaurant, buildUnlockRestaurant);
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
+    templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
 }
 

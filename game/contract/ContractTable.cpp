@@ -8,6 +8,7 @@ namespace {
 
 ContractOwner scene(std::string name) { return {ContractOwner::Kind::Scene, std::move(name)}; }
 ContractOwner customers() { return {ContractOwner::Kind::Customers, {}}; }
+ContractOwner popup(std::string path) { return {ContractOwner::Kind::Template, std::move(path)}; }
 
 std::vector<ContractOwner> shops() {
     std::vector<ContractOwner> out;
@@ -38,8 +39,31 @@ std::vector<ContractPath> ContractTable::paths() {
         out.push_back({shop, names::coinsImgPath(), ObjectKind::Image});
         out.push_back({shop, names::xpImgPath(), ObjectKind::Image});
     }
-    // The order bubble shows up to three groups of dishes.
+    for (const ContractOwner& shop : shops()) {
+        // Stations: every cooking item's clock, the pans' no-burn marker, the plates in two halves.
+        out.push_back({shop, names::Clock, ObjectKind::Object});
+        out.push_back({shop, names::NoBurnMarker, ObjectKind::Image});
+        out.push_back({shop, names::DishesRightPath, ObjectKind::Object});
+        out.push_back({shop, names::DishesLeftPath, ObjectKind::Object});
+        // The combo display, and the continue offer's price.
+        out.push_back({shop, names::ComboCount, ObjectKind::Text});
+        out.push_back({shop, names::ComboRing, ObjectKind::Image});
+        out.push_back({shop, names::ComboStars, ObjectKind::Object});
+        out.push_back({shop, names::ComboGold, ObjectKind::Text});
+        out.push_back({shop, names::CustomerCostGems, ObjectKind::Text});
+    }
+    // The order bubble shows up to three groups of dishes; the reaction and its tip above the head.
     for (int group = 1; group <= 3; ++group) out.push_back({customers(), names::orderDishPath(group, 1), ObjectKind::Image});
+    out.push_back({customers(), names::Reaction, ObjectKind::Image});
+    out.push_back({customers(), names::GoldBonusPath, ObjectKind::Text});
+    // Popups.
+    out.push_back({popup(TemplatePaths::Loading), names::LoadingText, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::Loading), names::LoadingSlider, ObjectKind::Object});
+    out.push_back({popup(TemplatePaths::Levels), names::LevelLocker, ObjectKind::Image});
+    out.push_back({popup(TemplatePaths::PrePlay), names::RowNumber, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::PrePlay), names::RowFill, ObjectKind::Image});
+    out.push_back({popup(TemplatePaths::LevelUp), names::RewardCoinsPath, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::LevelUp), names::RewardGemsPath, ObjectKind::Text});
     return out;
 }
 

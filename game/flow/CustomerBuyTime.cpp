@@ -1,6 +1,7 @@
 #include "game/flow/CustomerBuyTime.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
@@ -13,6 +14,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 void fillBar(float amount) {
@@ -39,7 +41,7 @@ void CustomerBuyTime::onEnable() {
     if (WatchVideo) WatchVideo->setActive(videoAllowed);
     if (LoseGame) LoseGame->setActive(!videoAllowed);
     if (BuyTime)
-        if (eng::SceneObject* cost = BuyTime->find("CustomerCostGems"))
+        if (eng::SceneObject* cost = BuyTime->find(names::CustomerCostGems))
             if (auto* text = cost->getComponent<eng::Text>())
                 text->text = std::to_string(GameConstant::customerBuyTimeGems);
     if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
@@ -88,6 +90,7 @@ void CustomerBuyTime::BuyGemAndContinue() {
     if (decided_) return;
     SoundManager::instance()->SoundButtonClick();
     if (!GlobalFunctions::checkEnoughGems(GameConstant::customerBuyTimeGems)) return;
+    eng::StoreTransaction buying;
     GlobalFunctions::SubtractGems(GameConstant::customerBuyTimeGems);
     continueGame();
 }
@@ -167,7 +170,7 @@ void CustomerBuyTime::stopBurning() {
     // Every clock on the stations is done and gone: what is cooking now is ready and can no longer
     // burn, and it can still be moved onto a plate.
     for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem)) {
-        eng::SceneObject* clock = item->find("Clock");
+        eng::SceneObject* clock = item->find(names::Clock);
         if (!clock) continue;
         if (auto* timer = clock->getComponent<CookingTimer>())
             timer->finishForGood();

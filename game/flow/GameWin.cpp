@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
@@ -154,6 +155,9 @@ void GameWin::GoNext() {
     SoundManager::instance()->SoundButtonClick();
     const int r = LevelsSet::getCurrentRestaurant();
     const int n = LevelsSet::getCurrentLevelRestaurant();
+    // The record, the pay, the totals and the flags for the next screen are one action: a kill in
+    // the middle must leave either all of them or none (a record without its pay is never paid).
+    eng::StoreTransaction paying;
     recordRun();
     if (isLastLevel(r, n)) {
         // Every win of a shop's last level goes back to the map, a replay as much as the first win.

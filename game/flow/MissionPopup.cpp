@@ -1,6 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
@@ -11,6 +12,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -91,6 +93,8 @@ void MissionPopup::UseBooster(std::string_view boosterType) {
 void MissionPopup::BuyBooster(std::string_view boosterType) {
     Booster b;
     if (!booster(boosterType, b) || !GlobalFunctions::checkEnoughGems(b.gemPrice)) return;
+    // The pack and its price land together.
+    eng::StoreTransaction buying;
     store().setInt(b.key, *b.opened + b.packSize);
     show(b.panel, "btn-use", true);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
@@ -104,7 +108,7 @@ void MissionPopup::hideMissionPopup() {
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)
         if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
-            for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
+            for (const char* side : {names::DishesRightPath, names::DishesLeftPath})
                 if (eng::SceneObject* plates = canvas->find(side))
                     for (size_t i = 0; i < plates->childCount(); ++i) {
                         eng::SceneObject* plate = plates->child(i);

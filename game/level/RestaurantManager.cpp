@@ -22,6 +22,7 @@
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -240,7 +241,7 @@ void RestaurantManager::showAds() {
 }
 
 void RestaurantManager::showComboGold(int coins) {
-    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr;
+    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find(names::ComboGold) : nullptr;
     if (!gold) return;
     if (auto* t = gold->getComponent<eng::Text>()) t->text = "+" + std::to_string(coins);
     gold->setActive(true);
@@ -250,7 +251,7 @@ void RestaurantManager::showComboGold(int coins) {
 
 void RestaurantManager::hideComboGold() {
     cancelInvoke(kComboGoldTimer);
-    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr)
+    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find(names::ComboGold) : nullptr)
         gold->setActive(false);
 }
 
@@ -273,9 +274,9 @@ bool RestaurantManager::checkCustomerReadyForTutorial() const {
 
 void RestaurantManager::resetComboDisplay() {
     if (!ComboTimerContainer) return;
-    if (auto* o = ComboTimerContainer->find("ComboCount"))
+    if (auto* o = ComboTimerContainer->find(names::ComboCount))
         if (auto* t = o->getComponent<eng::Text>()) t->text = "0";
-    for (const char* bar : {"ComboLoadingBar", "timerFull"})
+    for (const char* bar : {"ComboLoadingBar", names::ComboRing})
         if (auto* o = ComboTimerContainer->find(bar))
             if (auto* img = o->getComponent<eng::Image>()) img->setFillAmount(0);
 }
@@ -287,7 +288,7 @@ void RestaurantManager::comboCounter() {
     if (timer > 0) {
         timer -= dt;
         if (ComboTimerContainer)
-            if (auto* o = ComboTimerContainer->find("timerFull"))
+            if (auto* o = ComboTimerContainer->find(names::ComboRing))
                 if (auto* img = o->getComponent<eng::Image>())
                     img->setFillAmount(img->fillAmount() - dt / GameConstant::comboMaxTime);
         if (timer <= 0 || count > 5) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/meta/ProgressNotice.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/contract/Tags.h"
@@ -26,6 +27,8 @@ void TopMenuMap::start() {
     if (store.getInt(PreferenceKeys::ShowPrePlay) == 1 && !TutorialController::isTutorial && sceneName == "Map")
         openPopup(PrePlayPopupPath);
     if (store.hasKey(PreferenceKeys::NewRestaurantUnlockedPopup)) openPopup(NewRestaurantPopup);
+    // Last, so it lies above the others: the player reads what happened to the saved game first.
+    ProgressNotice::showIfAny();
     updateCoinsGemsXp();
 }
 

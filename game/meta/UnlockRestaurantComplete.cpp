@@ -1,6 +1,7 @@
 #include "game/meta/UnlockRestaurantComplete.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
@@ -10,6 +11,7 @@
 
 void UnlockRestaurantComplete::start() {
     eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    eng::StoreTransaction shown;
     RestaurantToOpen = GlobalFunctions::getUnlockedRestaurant();
     store.setInt(PreferenceKeys::CurrentRestaurant, RestaurantToOpen);
     store.deleteKey(PreferenceKeys::NewRestaurantUnlockedPopup);

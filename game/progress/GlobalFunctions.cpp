@@ -17,6 +17,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
@@ -24,6 +25,7 @@
 #include "game/progress/WalletListener.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -122,6 +124,7 @@ int GlobalFunctions::ComputeExperiencePoints() {
 
 int GlobalFunctions::GetGameXpLvl() {
     if (ComputeExperiencePoints() < GetGameXP()) {
+        eng::StoreTransaction levelUp;  // the new level and its waiting reward together
         store().setInt(Keys::CurrentPlayerXpLevel, store().getInt(Keys::CurrentPlayerXpLevel) + 1);
         store().setInt(Keys::ShowLevelUp, 1);
     }
@@ -134,6 +137,7 @@ std::string GlobalFunctions::GetGameXpText() {
 }
 
 void GlobalFunctions::AddGameXP(int number) {
+    eng::StoreTransaction earning;  // the experience, a level it reaches and that level's reward
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
     if (!WalletListener::current) return;
@@ -144,6 +148,8 @@ void GlobalFunctions::AddGameXP(int number) {
 void GlobalFunctions::showLevelUp() {
     if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
+    // The reward and the cleared flag together: a kill halfway neither loses nor repeats it.
+    eng::StoreTransaction reward;
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
     // cleared after them, so only this level's reward is paid.
@@ -209,6 +215,7 @@ void GlobalFunctions::InitCallback() {
 void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
 
 void GlobalFunctions::onEnable() {
+    eng::StoreTransaction volumes;
     if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
     if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
 }
@@ -219,11 +226,13 @@ void GlobalFunctions::start() {
 }
 
 void GlobalFunctions::writeFirstRunValues() {
+    // One action: a kill halfway must not leave the purse paid without its flag (paid twice later).
+    eng::StoreTransaction firstRun;
     if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
-    if (!store().hasKey(PreferenceKeys::SetInitialCoinsGems)) {
+    if (!store().hasKey(Keys::SetInitialCoinsGems)) {
         AddCoins(GameConstant::STARTING_COINS);
         AddGems(GameConstant::STARTING_GEMS);
-        store().setInt(PreferenceKeys::SetInitialCoinsGems, 1);
+        store().setInt(Keys::SetInitialCoinsGems, 1);
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
@@ -240,6 +249,8 @@ void GlobalFunctions::writeFirstRunValues() {
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Engine& engine = eng::Engine::current();
+    // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
@@ -248,10 +259,10 @@ eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
-        if (eng::SceneObject* t = screen->find("LoadingText"))
+        if (eng::SceneObject* t = screen->find(names::LoadingText))
             if (auto* label = t->getComponent<eng::Text>())
                 label->text = std::string(texts[eng::Random::range(0, static_cast<int>(texts.size()))]);
-        if (eng::SceneObject* s = screen->find("Slider")) slider = s->getComponent<eng::Slider>();
+        if (eng::SceneObject* s = screen->find(names::LoadingSlider)) slider = s->getComponent<eng::Slider>();
     }
     while (true) {
         if (load->isDone()) {
