@@ -40,6 +40,10 @@ public:
 
     // The art table is not owned; null draws every table sprite as a placeholder.
     void setArt(const SpriteTable* art);
+    // On (the default), panels that are plain colour are filled and only the visible rest of a
+    // texture is blended; off, every picture is one whole copy: the reference the shortcuts match
+    // pixel for pixel.
+    void setShortcuts(bool on);
     // Clears to black (the side bars), fills the camera's viewport with its background and draws
     // the scene. Does not present.
     void draw(Engine& engine);

@@ -20,6 +20,9 @@ public:
     const CachedTexture* get(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
     // Whether the style needs a texture at all: a plain rectangle is drawn as coloured triangles.
     static bool plain(const ShapeStyle& style);
+    // Whether the style drawn at this scale is a rectangle of plain white all the same (a panel whose
+    // corners round by less than half a pixel), so that filling its pixels draws it exactly.
+    static bool solid(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
     size_t cachedTextures() const { return cache_.size(); }
 
 private:

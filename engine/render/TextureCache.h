@@ -16,6 +16,8 @@ struct CachedTexture {
     SDL_Texture* extra = nullptr;  // a second picture of the same key (gloss, text outline)
     int extraWidth = 0, extraHeight = 0;
     int extraOffset = 0;  // pixels the extra picture sticks out on each side
+    // Where the picture is plain opaque white and where anything shows at all (see TextureRegion).
+    SDL_Rect opaque{}, visible{}, extraVisible{};
 };
 
 class TextureCache {
