@@ -37,6 +37,7 @@ void SceneObject::setActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     refreshActivity();
+    Engine::noteHierarchyChange();
     bool now = activeInHierarchy();
     if (was && !now) Lifecycle::disableSubtree(*this);
     if (!was && now) Lifecycle::enableSubtree(*this);
@@ -68,10 +69,12 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    Engine::noteHierarchyChange();
     return owned;
 }
 
 void SceneObject::adoptChild(std::unique_ptr<SceneObject> child, int index) {
+    Engine::noteHierarchyChange();
     child->parent_ = this;
     child->setSceneRecursive(scene_);
     child->refreshActivity();
