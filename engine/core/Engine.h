@@ -92,6 +92,9 @@ public:
     // Called whenever objects or components join, leave, move or change activity: the frame's lists
     // of components to start and update are rebuilt from the hierarchy at the next frame.
     static void noteHierarchyChange();
+    // Moves on with every such change (and with renames): a search by path or tag made at one
+    // version holds for as long as the version stays.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // How many components the frame walks in each phase (after the last frame's rebuild).
     struct PhaseCounts {
         size_t starting = 0, updating = 0, fixedUpdating = 0;

@@ -27,6 +27,16 @@ SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    name_ = std::move(name);
+    Engine::noteHierarchyChange();
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    Engine::noteHierarchyChange();
+}
+
 void SceneObject::refreshActivity() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     for (auto& c : children_) c->refreshActivity();
