@@ -9,6 +9,8 @@
 #include "engine/input/TapRouter.h"
 #include "engine/os/AppLifecycle.h"
 #include "engine/os/BackButton.h"
+#include "engine/os/FramePacer.h"
+#include "engine/time/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/os/WindowEvents.h"
 #include "engine/render/SceneRenderer.h"
@@ -128,10 +130,18 @@ void Window::toggleFullscreen() {
         log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
 }
 
+int Window::displayHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void Window::run(Engine& engine) {
     closing_ = false;
     refreshScreen(engine);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / ticksPerSecond; };
+    FramePacer pacer(displayHz(), vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!closing_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -141,7 +151,13 @@ void Window::run(Engine& engine) {
         engine.frame(clampFrameSeconds(static_cast<double>(now - last) / ticksPerSecond));
         last = now;
         draw(engine);
-        if (!vsync_) waitWithoutVsync(frameStart);
+        double spent = since(frameStart);
+        if (frameStats_) frameStats_->add(spent);
+        bool trusted = pacer.vsyncWorks();
+        pacer.frameEnded(spent);
+        if (trusted && !pacer.vsyncWorks())
+            log::info("window: presenting does not wait for the display; frames are paced by sleeping");
+        if (double sleep = pacer.sleepAfter(spent); sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
     }
 }
 
@@ -213,14 +229,6 @@ void Window::refreshScreen(Engine& engine) {
 void Window::draw(Engine& engine) {
     scene_->draw(engine);
     SDL_RenderPresent(renderer_.get());
-}
-
-void Window::waitWithoutVsync(uint64_t frameStartTicks) {
-    // Without vsync the loop would spin a core; hold it near 60 frames a second instead.
-    const double frame = 1.0 / 60.0;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
 }
 
 }  // namespace eng
