@@ -20,7 +20,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/os/Window.h"
 #include "engine/render/Screenshot.h"
-#include "engine/time/FrameStats.h"
+#include "engine/os/FrameStats.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"

@@ -10,7 +10,7 @@
 #include "engine/os/AppLifecycle.h"
 #include "engine/os/BackButton.h"
 #include "engine/os/FramePacer.h"
-#include "engine/time/FrameStats.h"
+#include "engine/os/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/os/WindowEvents.h"
 #include "engine/render/SceneRenderer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/os/FramePacer.h"
-#include "engine/time/FrameStats.h"
+#include "engine/os/FrameStats.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/time/FrameStats.h"
+#include "engine/os/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>
