@@ -136,6 +136,24 @@ void BM_ShopFramePaused(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFramePaused)->Unit(benchmark::kMillisecond);
 
+// The map after a second of play, at 1280 x 720: what an idle window draws every frame.
+void BM_MapFrame(benchmark::State& state) {
+    ShopSession session(1, 1, 1);
+    eng::Engine& engine = session.driver.engine();
+    engine.screen() = {1280, 720, 1};
+    session.driver.loadScene("Map");
+    session.driver.runFor(1.0);
+    eng::OffscreenTarget target(1280, 720);
+    eng::SceneRenderer renderer(target.renderer(), &gameArt());
+    renderer.draw(engine);
+    for (auto _ : state) {
+        renderer.draw(engine);
+        benchmark::DoNotOptimize(target.rgba(640, 360));
+    }
+    state.counters["objects"] = renderer.stats().objects;
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
+
 // A level played and drawn every frame at 1280 x 720 from the scene load on: 40 s of game time, the
 // stations worked every few seconds. Each iteration is one whole session; the counters are its frame
 // times (engine frame plus drawing); the iteration's own time includes loading the content.

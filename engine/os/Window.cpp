@@ -33,6 +33,22 @@ bool headlessDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
+// Whether the renderer draws through OpenGL rasterised on the CPU (Mesa's llvmpipe and softpipe, a
+// machine without a graphics card): SDL's own software renderer is then several times cheaper.
+bool softwareRasterisedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    std::string_view n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos ||
+           n.find("Software Rasterizer") != std::string_view::npos;
+}
+
 }  // namespace
 
 void Window::WindowDeleter::operator()(SDL_Window* w) const {
@@ -74,6 +90,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags));
+    const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && !(askedDriver && *askedDriver) && softwareRasterisedGl(renderer.get())) {
+        // Drawn on the CPU either way: draw with SDL's software renderer into a plain shared-memory
+        // window surface rather than through a GL emulation.
+        log::info("window: OpenGL is rasterised in software here; using the software renderer");
+        renderer.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
