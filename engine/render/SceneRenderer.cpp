@@ -161,6 +161,9 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     stats_.shapeTextures = shapes_.cachedTextures();
     stats_.textTextures = text_.cachedTextures();
     stats_.glyphs = emoji_.glyphCount();
+    stats_.shapeBytes = shapes_.cachedBytes();
+    stats_.textBytes = text_.cachedBytes();
+    stats_.emojiPages = emoji_.pageCount();
 }
 
 void SceneRenderer::Impl::drawObject(const SceneObject& o, const Node& parent) {

@@ -29,6 +29,9 @@ struct RenderStats {
     size_t shapeTextures = 0;
     size_t textTextures = 0;
     size_t glyphs = 0;
+    size_t shapeBytes = 0;  // pixels held by the texture caches, 4 bytes each
+    size_t textBytes = 0;
+    size_t emojiPages = 0;
 };
 
 class SceneRenderer {
