@@ -31,10 +31,11 @@ void HeadlessDriver::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) step();
 }
 
-void HeadlessDriver::runFor(double seconds) {
+void HeadlessDriver::runFor(double seconds) { stepFrames(framesFor(seconds)); }
+
+int HeadlessDriver::framesFor(double seconds) const {
     // Whole frames; the small epsilon keeps 1.0 s from needing a 61st frame through rounding.
-    int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-6));
-    stepFrames(frames);
+    return static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-6));
 }
 
 bool HeadlessDriver::tap(std::string_view path) {

@@ -41,6 +41,8 @@ public:
     void stepFrames(int frames);
     // Steps whole frames until at least `seconds` of real (unscaled) time have passed.
     void runFor(double seconds);
+    // How many frames runFor(seconds) steps.
+    int framesFor(double seconds) const;
     // Steps frames until the condition holds or the time runs out; tells which.
     template <class Pred>
     bool runUntil(Pred&& condition, double maxSeconds) {
