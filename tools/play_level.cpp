@@ -3,6 +3,7 @@
 //   play_level SHOP LEVEL [SKILL] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]
 //
 // SKILL is competent (0.25 s between taps), slow (1.5 s) or idle; SEED the random seed (default 1).
+// With BOT_TRACE set in the environment every tap is printed with its game time.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shop 1-4, level 1-50\n");
         return 2;
     }
+    run.trace = std::getenv("BOT_TRACE") != nullptr;
     eng::log::setEcho(false);
     std::string problems;
     if (!installGameContent(defaultContentDir(), &problems)) {

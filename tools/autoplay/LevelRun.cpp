@@ -75,6 +75,7 @@ LevelOutcome playLevel(const LevelRun& run) {
         const double start = e.timeState().gameTime;
 
         PlayerBot bot(driver, run.skill, run.seed * 0x9E3779B97F4A7C15ull + 1);
+        bot.setTrace(run.trace);
         out.finished = bot.playLevel(run.maxSeconds);
         out.error = bot.error();
         out.won = shownAt(e, "Canvas/GameWin");

@@ -26,6 +26,7 @@ struct LevelRun {
     uint64_t seed = 1;  // the game's random draws and the bot's own
     KitchenSetup kitchen;
     double maxSeconds = 1200;  // of game time before the run counts as stuck
+    bool trace = false;        // print every tap
 };
 
 struct LevelOutcome {

@@ -1,6 +1,7 @@
 #include "tools/autoplay/PlayerBot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -94,6 +95,11 @@ PlayerBot::PlayerBot(eng::HeadlessDriver& driver, BotSkill skill, uint64_t seed)
 
 bool PlayerBot::tapObject(SceneObject& object) {
     ++taps_;
+    if (trace_) {
+        std::string path = object.name();
+        for (SceneObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+        std::fprintf(stderr, "%8.2f tap %s\n", driver_.engine().timeState().gameTime, path.c_str());
+    }
     return driver_.tap(object);
 }
 
@@ -294,17 +300,35 @@ std::optional<std::string> PlayerBot::nextStep(const Plate* plate, const Dish& d
 }
 
 bool PlayerBot::rescueBurningItems() {
+    // A done item waits on its pan under the burn countdown: it goes onto a plate first, before any
+    // topping. One that is about to burn with no plate to take it gets a plate brought out.
+    const std::vector<Plate> plates = readPlates();
+    const double margin = 2.5 * skill_.reactionSeconds + 1.0;
+    SceneObject* kitchen = driver_.engine().find("Canvas/Kitchen");
     for (SceneObject* item : driver_.engine().findAllWithTag("CookedItem")) {
         CookingTimer* c = clockOf(*item);
         // A shown clock of a done item is its burn countdown (the no-burn booster hides it).
-        if (!c || !c->isDone || !shown(&c->object()) || c->fill() < kRescueFill) continue;
+        if (!c || !c->isDone || !shown(&c->object()) || !shown(item)) continue;
         auto* cooked = item->getComponent<TappableCookedItem>();
-        // A tap moves it onto the last shown plate that takes it; an empty tray takes any item.
-        for (const Plate& p : readPlates()) {
+        const bool anyTray = cooked && !cooked->dishMatchingName.empty();
+        for (const Plate& p : plates) {
             if (!p.shown || !p.stepBuilt || p.dish->customerFound) continue;
-            if (accepts(*p.dish, item->name()) ||
-                (cooked && !cooked->dishMatchingName.empty() && p.empty()))
-                return tapObject(*item);
+            if (accepts(*p.dish, item->name()) || (anyTray && p.empty())) return tapObject(*item);
+        }
+        const double left = (1.0 - c->fill()) * c->_timeNum;
+        if (left > margin || !kitchen) continue;
+        for (TappableItems* t : kitchen->getComponentsInChildren<TappableItems>()) {
+            if (t->tapAction != TappableItems::TapAction::showSingleItems || !shown(&t->object())) continue;
+            for (const eng::Ref<SceneObject>& r : t->ItemsToShow) {
+                auto* td = r ? r->getComponent<TappableDish>() : nullptr;
+                if (!td || r->activeSelf() || isLocked(*r)) continue;
+                if (anyTray) return tapObject(t->object());
+                // A plate whose first step is this item.
+                for (const Dish& d : shop_->dish)
+                    if (d.DishName == td->foodID && d.level(1) && d.level(1)->stage(0) &&
+                        d.level(1)->stage(0)->comboName == item->name())
+                        return tapObject(t->object());
+            }
         }
     }
     return false;

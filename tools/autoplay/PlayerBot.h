@@ -51,6 +51,8 @@ class PlayerBot {
     bool act();
 
     int taps() const { return taps_; }
+    // Prints every tap with its game time to stderr.
+    void setTrace(bool on) { trace_ = on; }
     const std::string& error() const { return error_; }
 
   private:
@@ -84,5 +86,6 @@ class PlayerBot {
     bool boostersTried_ = false;
     double nextDecision_ = 0;
     int taps_ = 0;
+    bool trace_ = false;
     std::string error_;
 };
