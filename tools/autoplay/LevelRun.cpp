@@ -64,8 +64,10 @@ LevelOutcome playLevel(const LevelRun& run) {
         eng::HeadlessDriver driver(options);
         eng::Engine& e = driver.engine();
         registerContent(e);
-        // The service object of a new game writes the first-run values.
+        // The service object of a new game writes the first-run values on its first frame; the kitchen
+        // setup comes after them.
         e.create("GlobalFunctions")->addComponent<GlobalFunctions>();
+        driver.step();
         eng::PreferenceStore& store = eng::PreferenceStore::instance();
         store.setInt(PreferenceKeys::CurrentRestaurant, run.shop);
         store.setInt(PreferenceKeys::CurrentRestaurantLevel, run.level);

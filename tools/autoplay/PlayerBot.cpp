@@ -152,8 +152,16 @@ bool PlayerBot::act() {
         if (!shop_) return false;
     }
     const std::vector<Want> wants = readOrders();
-    return serveSmallOrders() || servePlates(wants) || rescueBurningItems() || prepare(wants) ||
-           discardUselessPlate(wants) || collectCoins();
+    const bool tapped = serveSmallOrders() || servePlates(wants) || rescueBurningItems() || prepare(wants) ||
+                        discardUselessPlate(wants) || collectCoins();
+    const double now = driver_.engine().timeState().gameTime;
+    if (trace_ && !tapped && !wants.empty() && now >= nextTraceOfWants_) {
+        nextTraceOfWants_ = now + 2;
+        std::string line;
+        for (const Want& w : wants) line += " " + w.sprite;
+        std::fprintf(stderr, "%8.2f waiting; wanted:%s\n", now, line.c_str());
+    }
+    return tapped;
 }
 
 std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
@@ -342,6 +350,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
     if (SceneObject* kitchen = e.find("Canvas/Kitchen")) targets = kitchen->getComponentsInChildren<TappableItems>();
     std::vector<SceneObject*> cookedItems = e.findAllWithTag("CookedItem");
     std::map<const TappableItems*, int> revealsPlanned;
+    std::vector<const Want*> stepWants;
 
     // A hidden unlocked item of the target's list that passes `fits`.
     auto revealable = [&](TappableItems* t, auto fits) {
@@ -351,9 +360,12 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             if (r && !r->activeSelf() && !isLocked(*r) && fits(*r)) ++n;
         return n - revealsPlanned[t];
     };
+    // Items whose dish any empty tray becomes, on the pans or not.
+    std::vector<TappableCookedItem*> allItems;
+    if (SceneObject* kitchen = e.find("Canvas/Kitchen")) allItems = kitchen->getComponentsInChildren<TappableCookedItem>(true);
     auto anyEmptyTray = [&](const Dish& d) {
-        for (SceneObject* item : cookedItems)
-            if (auto* c = item->getComponent<TappableCookedItem>(); c && c->dishMatchingName == d.DishName) return true;
+        for (TappableCookedItem* c : allItems)
+            if (c->dishMatchingName == d.DishName) return true;
         return false;
     };
     auto plateFits = [&](const Dish& d) {
@@ -407,78 +419,98 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             continue;
         }
 
-        // A dish built step by step: the most advanced plate that can still become it.
-        const Plate* best = nullptr;
-        std::string step;
+        stepWants.push_back(&w);
+    }
+
+    // Dishes built step by step. First every order gets its plate, the most urgent first: the most
+    // advanced shown plate that can still become it, or else one that a tap can bring out.
+    struct Job {
+        const Want* want;
+        const Plate* plate = nullptr;    // none: a plate still to bring out
+        TappableItems* reveal = nullptr;  // brings that plate out
+        std::string step;                 // what goes on next; "" when finished
+    };
+    std::vector<Job> jobs;
+    std::map<const SceneObject*, const Job*> plateJob;
+    for (const Want* w : stepWants) {
+        const Dish& d = *w->dish;
+        Job job{w};
         for (const Plate& p : plates) {
             if (!p.shown || !p.stepBuilt || p.dish->customerFound || usedPlates.count(p.object)) continue;
             if (p.empty() && p.dish->foodID != d.DishName && !anyEmptyTray(d)) continue;
-            for (const ItemStage* s : w.stages) {
+            for (const ItemStage* s : w->stages) {
                 std::optional<std::string> n = nextStep(&p, d, s->comboName);
                 if (!n) continue;
+                const Plate* best = job.plate;
                 if (!best || (!p.empty() && (best->empty() || p.dish->levelNumber > best->dish->levelNumber))) {
-                    best = &p;
-                    step = *n;
+                    job.plate = &p;
+                    job.step = *n;
                 }
                 break;
             }
         }
-        bool virtualPlate = false;
-        if (!best) {
-            // No plate yet: a new one is brought out, and its first item is put on to cook meanwhile.
-            for (const ItemStage* s : w.stages) {
-                if (std::optional<std::string> n = nextStep(nullptr, d, s->comboName)) {
-                    step = *n;
-                    virtualPlate = true;
+        if (!job.plate) {
+            for (TappableItems* t : targets)
+                if (t->tapAction == TappableItems::TapAction::showSingleItems && revealable(t, plateFits(d)) > 0) {
+                    job.reveal = t;
                     break;
                 }
-            }
-            if (!virtualPlate) continue;
+            if (!job.reveal) continue;  // no plate to be had now: it waits
+            ++revealsPlanned[job.reveal];
+            for (const ItemStage* s : w->stages)
+                if (std::optional<std::string> n = nextStep(nullptr, d, s->comboName)) {
+                    job.step = *n;
+                    break;
+                }
+            if (job.step.empty()) continue;
         } else {
-            usedPlates.insert(best->object);
+            usedPlates.insert(job.plate->object);
         }
-        if (step.empty()) continue;  // finished: served above once a customer takes it
+        jobs.push_back(job);
+    }
+    for (const Job& j : jobs)
+        if (j.plate) plateJob[j.plate->object] = &j;
 
-        if (virtualPlate || best->empty()) {
+    // Then the most urgent order that a tap moves on gets it.
+    SceneObject* kitchen = e.find("Canvas/Kitchen");
+    for (const Job& j : jobs) {
+        if (j.step.empty()) continue;  // finished: served above once a customer takes it
+        if (!j.plate || j.plate->empty()) {
             // The first step is a cooked item of a pan.
             SceneObject* done = nullptr;
             bool cooking = false;
             for (SceneObject* item : cookedItems) {
-                if (item->name() != step || !shown(item) || usedItems.count(item)) continue;
+                if (item->name() != j.step || !shown(item) || usedItems.count(item)) continue;
                 CookingTimer* c = clockOf(*item);
                 usedItems.insert(item);
                 if (c && c->isDone) done = item;
                 else cooking = true;
                 break;
             }
-            if (done && !virtualPlate) return tapObject(*done);
+            if (done && j.plate) return tapObject(*done);
             if (!done && !cooking) {
                 for (TappableItems* t : targets) {
                     if (t->tapAction != TappableItems::TapAction::showItems || !shown(&t->object())) continue;
                     for (const eng::Ref<SceneObject>& pan : t->ItemsToShow) {
                         SceneObject* first = pan ? pan->child(0) : nullptr;
-                        if (shown(pan.get()) && !isLocked(*pan) && first && !first->activeSelf() && first->name() == step)
+                        if (shown(pan.get()) && !isLocked(*pan) && first && !first->activeSelf() &&
+                            first->name() == j.step)
                             return tapObject(t->object());
                     }
                 }
             }
-            if (virtualPlate) {
-                for (TappableItems* t : targets)
-                    if (t->tapAction == TappableItems::TapAction::showSingleItems && revealable(t, plateFits(d)) > 0) {
-                        if (done || cooking) return tapObject(t->object());
-                        ++revealsPlanned[t];
-                        break;
-                    }
-            }
+            // The plate comes out while the item cooks.
+            if (j.reveal && (done || cooking)) return tapObject(j.reveal->object());
             continue;
         }
-
-        // A topping: tap it when the plate it reaches is this one or a spare.
-        SceneObject* kitchen = e.find("Canvas/Kitchen");
-        SceneObject* jar = kitchen ? kitchen->find(step) : nullptr;
+        // A topping: tap it when the plate it reaches is this one, a spare, or one that wants it next too.
+        SceneObject* jar = kitchen ? kitchen->find(j.step) : nullptr;
         if (!shown(jar) || !jar->getComponent<TappableIngredient>()) continue;
-        SceneObject* receiver = ingredientReceiver(step);
-        if (receiver == best->object || (receiver && !usedPlates.count(receiver))) return tapObject(*jar);
+        SceneObject* receiver = ingredientReceiver(j.step);
+        if (!receiver) continue;
+        auto other = plateJob.find(receiver);
+        if (receiver == j.plate->object || other == plateJob.end() || other->second->step == j.step)
+            return tapObject(*jar);
     }
     return false;
 }

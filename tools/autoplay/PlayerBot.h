@@ -87,5 +87,6 @@ class PlayerBot {
     double nextDecision_ = 0;
     int taps_ = 0;
     bool trace_ = false;
+    double nextTraceOfWants_ = 0;
     std::string error_;
 };
