@@ -337,8 +337,9 @@ bool drawChart(const std::vector<BalanceRow>& rows, KitchenKind kitchen, const s
     for (const Entry& en : legend) {
         eng::Image* sw = ui::panel(root, std::string("Key") + en.text, {lx, ly}, {0.3f, 0.18f}, en.color, 0.03f);
         sw->shape.outline = 0;
-        ui::label(root, std::string("Legend") + en.text, en.text, {lx + 1.45f, ly}, {2.5f, 0.22f}, 0.17f, pal::ink,
-                  false);
+        eng::Text* t = ui::label(root, std::string("Legend") + en.text, en.text, {lx + 1.45f, ly}, {2.5f, 0.22f},
+                                 0.17f, pal::ink, false);
+        t->align = eng::TextAlign::Left;
         lx += 3.2f;
     }
     driver.step();

@@ -36,8 +36,8 @@ constexpr const char* kOffer = "Canvas/CustomerBuyTime/Card/";
 constexpr double kLookAgainSeconds = 0.05;
 // A quick second tap of a double tap, well inside the game's half second.
 constexpr double kDoubleTapGap = 0.1;
-// An item whose burn countdown has run this far is moved to any plate that takes it.
-constexpr float kRescueFill = 0.45f;
+// Below this share of patience left on a bubble, the bot leaves the belt orders alone.
+constexpr float kHurryPatience = 0.35f;
 
 bool shown(const SceneObject* o) {
     return o && o->activeInHierarchy();
@@ -152,8 +152,11 @@ bool PlayerBot::act() {
         if (!shop_) return false;
     }
     const std::vector<Want> wants = readOrders();
-    const bool tapped = serveSmallOrders() || servePlates(wants) || rescueBurningItems() || prepare(wants) ||
-                        discardUselessPlate(wants) || collectCoins();
+    // An item about to burn comes first, then what pays at once, then the work of the orders.
+    // A belt order pays a little; it waits while a customer's patience runs low.
+    const bool hurry = !wants.empty() && wants.front().patience < kHurryPatience;
+    const bool tapped = rescueBurningItems(true) || servePlates(wants) || (!hurry && serveSmallOrders()) ||
+                        rescueBurningItems(false) || prepare(wants) || discardUselessPlate(wants) || collectCoins();
     const double now = driver_.engine().timeState().gameTime;
     if (trace_ && !tapped && !wants.empty() && now >= nextTraceOfWants_) {
         nextTraceOfWants_ = now + 2;
@@ -307,7 +310,7 @@ std::optional<std::string> PlayerBot::nextStep(const Plate* plate, const Dish& d
     return std::nullopt;
 }
 
-bool PlayerBot::rescueBurningItems() {
+bool PlayerBot::rescueBurningItems(bool urgentOnly) {
     // A done item waits on its pan under the burn countdown: it goes onto a plate first, before any
     // topping. One that is about to burn with no plate to take it gets a plate brought out.
     const std::vector<Plate> plates = readPlates();
@@ -319,11 +322,12 @@ bool PlayerBot::rescueBurningItems() {
         if (!c || !c->isDone || !shown(&c->object()) || !shown(item)) continue;
         auto* cooked = item->getComponent<TappableCookedItem>();
         const bool anyTray = cooked && !cooked->dishMatchingName.empty();
+        const double left = (1.0 - c->fill()) * c->_timeNum;
+        if (urgentOnly && left > margin) continue;
         for (const Plate& p : plates) {
             if (!p.shown || !p.stepBuilt || p.dish->customerFound) continue;
             if (accepts(*p.dish, item->name()) || (anyTray && p.empty())) return tapObject(*item);
         }
-        const double left = (1.0 - c->fill()) * c->_timeNum;
         if (left > margin || !kitchen) continue;
         for (TappableItems* t : kitchen->getComponentsInChildren<TappableItems>()) {
             if (t->tapAction != TappableItems::TapAction::showSingleItems || !shown(&t->object())) continue;

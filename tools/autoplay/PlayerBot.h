@@ -63,7 +63,9 @@ class PlayerBot {
     bool handleScreens();
     bool serveSmallOrders();
     bool servePlates(const std::vector<Want>& wants);
-    bool rescueBurningItems();
+    // Moves a done item off its pan onto a plate (bringing one out if need be); only the items about to
+    // burn when `urgentOnly`.
+    bool rescueBurningItems(bool urgentOnly);
     bool prepare(const std::vector<Want>& wants);
     bool collectCoins();
     bool discardUselessPlate(const std::vector<Want>& wants);
