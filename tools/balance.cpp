@@ -9,10 +9,6 @@
 // many levels at once in worker processes (default: every core); --seeds is the number of seeds of the
 // competent bot (default 10; the slow bot plays half as many, the idle bot 2). --from-csv rewrites the
 // summary and charts from an earlier CSV without playing. Exit code 1 when a check fails.
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,8 +25,8 @@
 
 #include "content/Content.h"
 #include "engine/core/Log.h"
-#include "game/data/GameLevelsDB.h"
 #include "tools/autoplay/BalanceReport.h"
+#include "tools/autoplay/LevelPool.h"
 #include "tools/autoplay/LevelRun.h"
 
 namespace {
@@ -121,98 +117,38 @@ std::vector<BalanceRow> plan(const Options& o) {
     return out;
 }
 
-void play(BalanceRow& r) {
+LevelRun runFor(const BalanceRow& r) {
     LevelRun run;
     run.shop = r.shop;
     run.level = r.level;
     run.skill = *BotSkill::named(r.skill);
     run.seed = r.seed * 1000003ull + static_cast<uint64_t>(r.shop * 100 + r.level);
     run.kitchen = kitchenFor(r.kitchen, r.level);
-    r.outcome = playLevel(run);
-    if (const LevelDB* db = GameLevelsDB::instance ? GameLevelsDB::instance->level(r.shop, r.level) : nullptr)
-        r.levelTime = db->levelTime;
+    return run;
 }
 
-// Plays the rows in `jobs` worker processes; each writes its finished rows to its pipe as CSV lines.
+// Plays the rows on `jobs` worker processes, printing progress; false when a run did not finish.
 bool playAll(std::vector<BalanceRow>& rows, int jobs) {
-    jobs = std::max(1, std::min<int>(jobs, static_cast<int>(rows.size())));
-    struct Worker {
-        pid_t pid;
-        int fd;
-        std::string buffer;
-    };
-    std::vector<Worker> workers;
-    std::cout.flush();
-    for (int w = 0; w < jobs; ++w) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        const pid_t pid = fork();
-        if (pid < 0) return false;
-        if (pid == 0) {
-            close(fds[0]);
-            for (size_t i = static_cast<size_t>(w); i < rows.size(); i += static_cast<size_t>(jobs)) {
-                play(rows[i]);
-                const std::string line = std::to_string(i) + ";" + csvLine(rows[i]) + "\n";
-                for (size_t done = 0; done < line.size();) {
-                    const ssize_t n = write(fds[1], line.data() + done, line.size() - done);
-                    if (n <= 0) _exit(1);
-                    done += static_cast<size_t>(n);
-                }
-            }
-            close(fds[1]);
-            _exit(0);
-        }
-        close(fds[1]);
-        workers.push_back({pid, fds[0], {}});
-    }
+    std::vector<LevelRun> runs;
+    for (const BalanceRow& r : rows) runs.push_back(runFor(r));
     const auto t0 = std::chrono::steady_clock::now();
-    size_t done = 0, open = workers.size();
-    auto lastReport = t0;
+    const std::vector<LevelOutcome> outcomes = playLevels(runs, jobs, [&](size_t done, size_t all) {
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double left = done ? elapsed / static_cast<double>(done) * static_cast<double>(all - done) : 0;
+        std::fprintf(stderr, "%zu / %zu levels played (%.0f %%), %.0f s, about %.0f s to go\n", done, all,
+                     100.0 * static_cast<double>(done) / static_cast<double>(all), elapsed, left);
+    });
     bool ok = true;
-    while (open > 0) {
-        std::vector<pollfd> fds;
-        for (const Worker& w : workers)
-            if (w.fd >= 0) fds.push_back({w.fd, POLLIN, 0});
-        poll(fds.data(), fds.size(), 1000);
-        for (Worker& w : workers) {
-            if (w.fd < 0) continue;
-            pollfd* p = nullptr;
-            for (pollfd& f : fds)
-                if (f.fd == w.fd) p = &f;
-            if (!p || !(p->revents & (POLLIN | POLLHUP))) continue;
-            char buf[8192];
-            const ssize_t n = read(w.fd, buf, sizeof buf);
-            if (n <= 0) {
-                close(w.fd);
-                w.fd = -1;
-                --open;
-                continue;
-            }
-            w.buffer.append(buf, static_cast<size_t>(n));
-            for (size_t nl; (nl = w.buffer.find('\n')) != std::string::npos;) {
-                const std::string line = w.buffer.substr(0, nl);
-                w.buffer.erase(0, nl + 1);
-                const size_t semi = line.find(';');
-                const size_t index = std::stoul(line.substr(0, semi));
-                if (index < rows.size() && parseCsvLine(line.substr(semi + 1), rows[index])) ++done;
-            }
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastReport > std::chrono::seconds(2) || open == 0) {
-            lastReport = now;
-            const double elapsed = std::chrono::duration<double>(now - t0).count();
-            const double left = done ? elapsed / static_cast<double>(done) * static_cast<double>(rows.size() - done) : 0;
-            std::fprintf(stderr, "\r%zu / %zu levels played (%.0f %%), %.0f s, about %.0f s to go   ", done, rows.size(),
-                         100.0 * static_cast<double>(done) / static_cast<double>(rows.size()), elapsed, left);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].outcome = outcomes[i];
+        if (!outcomes[i].finished) {
+            ok = false;
+            std::fprintf(stderr, "shop %d level %d %s seed %llu: %s\n", rows[i].shop, rows[i].level,
+                         rows[i].skill.c_str(), static_cast<unsigned long long>(rows[i].seed),
+                         outcomes[i].error.c_str());
         }
     }
-    std::fprintf(stderr, "\n");
-    for (const Worker& w : workers) {
-        int status = 0;
-        waitpid(w.pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
-    }
-    return ok && done == rows.size();
+    return ok;
 }
 
 }  // namespace
@@ -246,7 +182,7 @@ int main(int argc, char** argv) {
         rows = plan(o);
         std::fprintf(stderr, "playing %zu levels on %d cores\n", rows.size(), o.jobs);
         if (!playAll(rows, o.jobs)) {
-            std::fprintf(stderr, "a worker failed; the report would be incomplete\n");
+            std::fprintf(stderr, "some levels did not finish; the report would be incomplete\n");
             return 1;
         }
     }

@@ -96,7 +96,7 @@ std::string csvLine(const BalanceRow& r) {
     const LevelOutcome& o = r.outcome;
     char buf[512];
     std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%s,%s,%llu,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f", r.shop,
-                  r.level, o.levelType, r.levelTime, kitchenKindName(r.kitchen), r.skill.c_str(),
+                  r.level, o.levelType, o.levelTime, kitchenKindName(r.kitchen), r.skill.c_str(),
                   static_cast<unsigned long long>(r.seed), o.finished ? 1 : 0, o.won ? 1 : 0, o.stars, o.coins,
                   o.star1, o.star2, o.star3, o.customers, o.served, o.lost, o.burns, o.loseType, o.taps,
                   o.gameSeconds);
@@ -110,7 +110,7 @@ bool parseCsvLine(const std::string& line, BalanceRow& r) {
         r.shop = std::stoi(c[0]);
         r.level = std::stoi(c[1]);
         r.outcome.levelType = std::stoi(c[2]);
-        r.levelTime = std::stoi(c[3]);
+        r.outcome.levelTime = std::stoi(c[3]);
         if (c[4] != "start" && c[4] != "bought") return false;
         r.kitchen = c[4] == "start" ? KitchenKind::Start : KitchenKind::Bought;
         r.skill = c[5];

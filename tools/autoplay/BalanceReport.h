@@ -25,7 +25,6 @@ struct BalanceRow {
     std::string skill;
     KitchenKind kitchen = KitchenKind::Start;
     uint64_t seed = 1;
-    int levelTime = 0;  // seconds on a timed level, 0 on a customer-count level
     LevelOutcome outcome;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/Image.h"
@@ -544,9 +545,12 @@ bool PlayerBot::discardUselessPlate(const std::vector<Want>& wants) {
             for (const ItemStage* s : w.stages)
                 if (w.dish && nextStep(&p, *w.dish, s->comboName)) useful = true;
         if (useful) continue;
-        tapObject(*p.object);
+        // The second tap of the double tap comes frames later: by then the plate may be gone.
+        eng::Ref<SceneObject> plate = p.object;
+        tapObject(*plate);
         driver_.runFor(kDoubleTapGap);
-        return tapObject(*p.object);
+        if (plate) tapObject(*plate);
+        return true;
     }
     return false;
 }
