@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/Image.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/data/Dish.h"
 #include "game/data/FoodStages.h"
 #include "game/data/GameSetting.h"
@@ -29,8 +31,8 @@ namespace {
 using eng::SceneObject;
 
 constexpr const char* kDoneOrder = "Images/done_order";
-constexpr const char* kStepPlates = "Canvas/DishesContainer/DishesLeft";
-constexpr const char* kReadyPlates = "Canvas/DishesContainer/DishesRight";
+const std::string kStepPlates = std::string(Tags::Canvas) + "/" + names::DishesLeftPath;
+const std::string kReadyPlates = std::string(Tags::Canvas) + "/" + names::DishesRightPath;
 constexpr const char* kPopup = "Canvas/MissionPopup/Card/";
 constexpr const char* kOffer = "Canvas/CustomerBuyTime/Card/";
 // How often the bot looks again when it found nothing to do.
@@ -50,7 +52,7 @@ std::string sprite(const SceneObject& o) {
 }
 
 CookingTimer* clockOf(const SceneObject& o) {
-    SceneObject* c = o.find("Clock");
+    SceneObject* c = o.find(names::Clock);
     return c ? c->getComponent<CookingTimer>() : nullptr;
 }
 
@@ -170,14 +172,14 @@ bool PlayerBot::act() {
 
 std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
     std::vector<Want> out;
-    for (SceneObject* o : driver_.engine().findAllWithTag("Player")) {
+    for (SceneObject* o : driver_.engine().findAllWithTag(Tags::Player)) {
         auto* pc = o->getComponent<PlayerController>();
         if (!pc || !pc->isOrder || pc->hideOrderBanner || !shown(pc->_OrderBanner.get())) continue;
         SceneObject* banner = pc->_OrderBanner.get();
         auto* clock = banner->getComponent<CountTimeOrder>();
         const float patience = clock ? clock->imageFillAmount : 1.0f;
         for (int g = 1; g <= 3; ++g) {
-            SceneObject* group = banner->find("Food" + std::to_string(g));
+            SceneObject* group = banner->find(names::orderGroup(g));
             if (!shown(group)) continue;
             for (size_t i = 0; i < group->childCount(); ++i) {
                 SceneObject* slot = group->child(i);
@@ -206,7 +208,7 @@ std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
 
 std::vector<PlayerBot::Plate> PlayerBot::readPlates() const {
     std::vector<Plate> out;
-    for (const char* path : {kStepPlates, kReadyPlates}) {
+    for (const std::string& path : {kStepPlates, kReadyPlates}) {
         SceneObject* container = driver_.engine().find(path);
         if (!container) continue;
         for (size_t i = 0; i < container->childCount(); ++i) {
@@ -228,10 +230,10 @@ std::vector<PlayerBot::Plate> PlayerBot::readPlates() const {
 bool PlayerBot::serveSmallOrders() {
     RollingBand* belt = RollingBand::instance.get();
     if (!belt) return false;
-    for (SceneObject* o : driver_.engine().findAllWithTag("Player")) {
+    for (SceneObject* o : driver_.engine().findAllWithTag(Tags::Player)) {
         auto* pc = o->getComponent<PlayerController>();
         if (!pc || pc->hideSmallOrderBanner || !shown(pc->smallOrderBanner.get())) continue;
-        SceneObject* slot = pc->smallOrderBanner->find("Food1/Dish1");
+        SceneObject* slot = pc->smallOrderBanner->find(names::orderDishPath(1, 1));
         if (!shown(slot)) continue;
         const std::string wanted = sprite(*slot);
         if (wanted.empty() || wanted == kDoneOrder) continue;
@@ -317,7 +319,7 @@ bool PlayerBot::rescueBurningItems(bool urgentOnly) {
     const std::vector<Plate> plates = readPlates();
     const double margin = 2.5 * skill_.reactionSeconds + 1.0;
     SceneObject* kitchen = driver_.engine().find("Canvas/Kitchen");
-    for (SceneObject* item : driver_.engine().findAllWithTag("CookedItem")) {
+    for (SceneObject* item : driver_.engine().findAllWithTag(Tags::CookedItem)) {
         CookingTimer* c = clockOf(*item);
         // A shown clock of a done item is its burn countdown (the no-burn booster hides it).
         if (!c || !c->isDone || !shown(&c->object()) || !shown(item)) continue;
@@ -353,7 +355,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
     std::set<const SceneObject*> usedPlates, usedItems;
     std::vector<TappableItems*> targets;
     if (SceneObject* kitchen = e.find("Canvas/Kitchen")) targets = kitchen->getComponentsInChildren<TappableItems>();
-    std::vector<SceneObject*> cookedItems = e.findAllWithTag("CookedItem");
+    std::vector<SceneObject*> cookedItems = e.findAllWithTag(Tags::CookedItem);
     std::map<const TappableItems*, int> revealsPlanned;
     std::vector<const Want*> stepWants;
 
@@ -556,7 +558,7 @@ bool PlayerBot::discardUselessPlate(const std::vector<Want>& wants) {
 }
 
 bool PlayerBot::collectCoins() {
-    for (SceneObject* pile : driver_.engine().findAllWithTag("Coins"))
+    for (SceneObject* pile : driver_.engine().findAllWithTag(Tags::Coins))
         if (shown(pile) && pile->getComponent<CoinsEffect>()) return tapObject(*pile);
     return false;
 }
