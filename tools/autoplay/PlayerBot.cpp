@@ -65,6 +65,37 @@ bool readyMadeKind(FoodType t) {
     return t != FoodType::Food && t != FoodType::RollingBandType;
 }
 
+// Done, as the clock shows it: a ready-made plate or an item whose clock has gone (done, or kept from
+// burning by the booster), or a clock showing the burn countdown's pictures.
+bool doneByLook(const SceneObject& o) {
+    SceneObject* c = o.find(names::Clock);
+    if (!c || !c->activeInHierarchy()) return true;
+    auto* t = c->getComponent<CookingTimer>();
+    return t && t->imgClock && t->imgClock->sprite == CookingTimer::kBurn.frame;
+}
+
+// "Dishes/1/BurgerMeat+Ketchup+Salad": the finished item first, then what is on it (in name order);
+// empty for an empty plate ("Dishes/1/Plate") or a picture of another kind.
+std::vector<std::string> itemsOnPlate(const std::string& picture) {
+    std::vector<std::string> out;
+    if (picture.rfind("Dishes/", 0) != 0) return out;
+    const size_t slash = picture.find('/', 7);
+    if (slash == std::string::npos) return out;
+    std::string rest = picture.substr(slash + 1);
+    for (size_t plus; (plus = rest.find('+')) != std::string::npos; rest.erase(0, plus + 1))
+        out.push_back(rest.substr(0, plus));
+    out.push_back(rest);
+    if (out.size() == 1 && out.front() == "Plate") out.clear();
+    return out;
+}
+
+// The combination name of a plate that got `steps` in that order: the newest first.
+std::string comboOf(const std::vector<std::string>& steps) {
+    std::string out;
+    for (const std::string& s : steps) out = s + out;
+    return out;
+}
+
 }  // namespace
 
 std::optional<BotSkill> BotSkill::named(const std::string& name) {
@@ -90,7 +121,12 @@ struct PlayerBot::Plate {
     bool shown = false;
     bool stepBuilt = false;  // built step by step (the toppings' container)
     bool ready = true;       // no clock, or its clock is done
-    bool empty() const { return dish->lastLevelComboName.size() <= 1; }
+    bool flying = false;     // on its way to a customer
+    std::string picture;
+    std::string station;                        // the dish its station makes (what an empty plate becomes)
+    std::vector<std::string> steps;             // what went onto it, in order, as the bot saw it
+    const Dish* holds = nullptr;                // the dish of its first item; none while empty
+    bool empty() const { return steps.empty(); }
 };
 
 PlayerBot::PlayerBot(eng::HeadlessDriver& driver, BotSkill skill, uint64_t seed)
@@ -154,6 +190,7 @@ bool PlayerBot::act() {
         shop_ = FoodStages::instance ? FoodStages::instance->restaurantAt(shopNumber_) : nullptr;
         if (!shop_) return false;
     }
+    watchPlates();
     const std::vector<Want> wants = readOrders();
     // An item about to burn comes first, then what pays at once, then the work of the orders.
     // A belt order pays a little; it waits while a customer's patience runs low.
@@ -174,7 +211,7 @@ std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
     std::vector<Want> out;
     for (SceneObject* o : driver_.engine().findAllWithTag(Tags::Player)) {
         auto* pc = o->getComponent<PlayerController>();
-        if (!pc || !pc->isOrder || pc->hideOrderBanner || !shown(pc->_OrderBanner.get())) continue;
+        if (!pc || !shown(pc->_OrderBanner.get())) continue;
         SceneObject* banner = pc->_OrderBanner.get();
         auto* clock = banner->getComponent<CountTimeOrder>();
         const float patience = clock ? clock->imageFillAmount : 1.0f;
@@ -206,6 +243,68 @@ std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
     return out;
 }
 
+const Dish* PlayerBot::dishOfFirstItem(const std::string& item) const {
+    for (const Dish& d : shop_->dish)
+        if (d.foodType == FoodType::Food && d.level(1) && d.level(1)->stage(0) && d.level(1)->stage(0)->comboName == item)
+            return &d;
+    return nullptr;
+}
+
+std::vector<std::string> PlayerBot::likelySteps(const std::vector<std::string>& items, const std::string& picture) const {
+    // Seen all at once: an order of those items that the catalogue builds to that picture.
+    const Dish* d = items.empty() ? nullptr : dishOfFirstItem(items.front());
+    const Levels* l = d ? d->level(static_cast<int>(items.size())) : nullptr;
+    if (l)
+        for (const ItemStage& s : l->FoodStages) {
+            if (s.stageImage != picture) continue;
+            std::vector<std::string> steps;
+            std::string combo = s.comboName;
+            for (int k = static_cast<int>(items.size()) - 1; k >= 1; --k) {
+                const ItemStage* below = nullptr;
+                for (const ItemStage& b : d->level(k)->FoodStages)
+                    if (b.comboName.size() < combo.size() && combo.ends_with(b.comboName)) {
+                        below = &b;
+                        break;
+                    }
+                if (!below) break;
+                steps.insert(steps.begin(), combo.substr(0, combo.size() - below->comboName.size()));
+                combo = below->comboName;
+            }
+            steps.insert(steps.begin(), combo);
+            if (steps.size() == items.size()) return steps;
+        }
+    return items;
+}
+
+void PlayerBot::watchPlates() {
+    SceneObject* container = driver_.engine().find(kStepPlates);
+    if (!container) return;
+    for (size_t i = 0; i < container->childCount(); ++i) {
+        SceneObject* o = container->child(i);
+        auto* td = o ? o->getComponent<TappableDish>() : nullptr;
+        if (!td) continue;
+        PlateMemory& m = plates_[o];
+        if (m.plate.get() != o) m = PlateMemory{o, {}};
+        const std::vector<std::string> items = shown(o) ? itemsOnPlate(td->picture()) : std::vector<std::string>{};
+        if (items.empty()) {
+            m.steps.clear();
+            continue;
+        }
+        // What is new on the plate since the last look goes after what was there.
+        std::vector<std::string> added;
+        for (const std::string& item : items)
+            if (std::find(m.steps.begin(), m.steps.end(), item) == m.steps.end()) added.push_back(item);
+        bool kept = !m.steps.empty() && m.steps.front() == items.front();
+        for (const std::string& had : m.steps)
+            kept = kept && std::find(items.begin(), items.end(), had) != items.end();
+        if (kept && added.size() <= 1) {
+            m.steps.insert(m.steps.end(), added.begin(), added.end());
+        } else {
+            m.steps = likelySteps(items, td->picture());
+        }
+    }
+}
+
 std::vector<PlayerBot::Plate> PlayerBot::readPlates() const {
     std::vector<Plate> out;
     for (const std::string& path : {kStepPlates, kReadyPlates}) {
@@ -220,8 +319,16 @@ std::vector<PlayerBot::Plate> PlayerBot::readPlates() const {
             p.dish = td;
             p.shown = shown(o);
             p.stepBuilt = path == kStepPlates;
-            if (CookingTimer* c = clockOf(*o)) p.ready = c->isDone;
-            out.push_back(p);
+            p.ready = doneByLook(*o);
+            p.flying = td->customerFound;
+            p.picture = td->picture();
+            p.station = td->foodID;
+            if (p.stepBuilt) {
+                auto m = plates_.find(o);
+                if (m != plates_.end() && m->second.plate.get() == o) p.steps = m->second.steps;
+                if (!p.steps.empty()) p.holds = dishOfFirstItem(p.steps.front());
+            }
+            out.push_back(std::move(p));
         }
     }
     return out;
@@ -232,7 +339,7 @@ bool PlayerBot::serveSmallOrders() {
     if (!belt) return false;
     for (SceneObject* o : driver_.engine().findAllWithTag(Tags::Player)) {
         auto* pc = o->getComponent<PlayerController>();
-        if (!pc || pc->hideSmallOrderBanner || !shown(pc->smallOrderBanner.get())) continue;
+        if (!pc || !shown(pc->smallOrderBanner.get())) continue;
         SceneObject* slot = pc->smallOrderBanner->find(names::orderDishPath(1, 1));
         if (!shown(slot)) continue;
         const std::string wanted = sprite(*slot);
@@ -246,42 +353,37 @@ bool PlayerBot::serveSmallOrders() {
 bool PlayerBot::servePlates(const std::vector<Want>& wants) {
     if (wants.empty()) return false;
     for (const Plate& p : readPlates()) {
-        if (!p.shown || !p.ready || p.dish->customerFound) continue;
-        const std::string picture = p.dish->picture();
+        if (!p.shown || !p.ready || p.flying) continue;
         for (const Want& w : wants)
-            if (w.sprite == picture && p.dish->dish == w.dish) return tapObject(*p.object);
+            if (w.sprite == p.picture) return tapObject(*p.object);
     }
     return false;
 }
 
-bool PlayerBot::accepts(const TappableDish& plate, const std::string& name) const {
-    const std::vector<std::string>& h = plate.lastLevelComboName;
-    const std::string last = h.empty() ? std::string() : h.back();
-    const int step = std::max<int>(1, static_cast<int>(h.size()));
-    for (const Dish& d : shop_->dish) {
-        if (d.DishName != plate.foodID) continue;
-        for (const Levels& l : d.LevelsNumber) {
-            if (l.levelNumber != step || l.levelNumber == plate.levelNumber || l.levelNumber > plate.levelNumber + 1)
-                continue;
-            for (const ItemStage& s : l.FoodStages) {
-                if (s.comboName != name && s.comboName != name + last) continue;
-                if (std::find(h.begin(), h.end(), name) != h.end() || last.find(name) != std::string::npos)
-                    return false;
-                return true;
-            }
-        }
+bool PlayerBot::accepts(const Plate& plate, const std::string& name) const {
+    if (plate.empty()) {
+        // An empty plate takes the first item of its station's dish.
+        for (const Dish& d : shop_->dish)
+            if (d.DishName == plate.station && d.level(1))
+                for (const ItemStage& s : d.level(1)->FoodStages)
+                    if (s.comboName == name) return true;
+        return false;
     }
+    // The next composition level must name this item before what is there; an item already on it, or
+    // part of the name of what is there, is refused.
+    const std::string last = comboOf(plate.steps);
+    if (!plate.holds || name == plate.steps.front() || last.find(name) != std::string::npos) return false;
+    const Levels* next = plate.holds->level(static_cast<int>(plate.steps.size()) + 1);
+    if (!next) return false;
+    for (const ItemStage& s : next->FoodStages)
+        if (s.comboName == name + last) return true;
     return false;
 }
 
-SceneObject* PlayerBot::ingredientReceiver(const std::string& name) const {
-    SceneObject* container = driver_.engine().find(kStepPlates);
-    if (!container) return nullptr;
-    for (size_t i = container->childCount(); i-- > 0;) {
-        SceneObject* o = container->child(i);
-        auto* td = o ? o->getComponent<TappableDish>() : nullptr;
-        if (td && accepts(*td, name)) return o;
-    }
+SceneObject* PlayerBot::ingredientReceiver(const std::string& name, const std::vector<Plate>& plates) const {
+    // The game walks the step-built plates from the last to the first, hidden ones too.
+    for (size_t i = plates.size(); i-- > 0;)
+        if (plates[i].stepBuilt && accepts(plates[i], name)) return plates[i].object;
     return nullptr;
 }
 
@@ -289,9 +391,9 @@ std::optional<std::string> PlayerBot::nextStep(const Plate* plate, const Dish& d
     std::string current;
     int level = 0;
     if (plate && !plate->empty()) {
-        if (plate->dish->foodID != dish.DishName) return std::nullopt;
-        current = plate->dish->lastLevelComboName.back();
-        level = plate->dish->levelNumber;
+        if (plate->holds != &dish) return std::nullopt;
+        current = comboOf(plate->steps);
+        level = static_cast<int>(plate->steps.size());
     }
     if (current == combo) return std::string();
     std::optional<std::string> first;
@@ -322,14 +424,14 @@ bool PlayerBot::rescueBurningItems(bool urgentOnly) {
     for (SceneObject* item : driver_.engine().findAllWithTag(Tags::CookedItem)) {
         CookingTimer* c = clockOf(*item);
         // A shown clock of a done item is its burn countdown (the no-burn booster hides it).
-        if (!c || !c->isDone || !shown(&c->object()) || !shown(item)) continue;
+        if (!c || !shown(&c->object()) || !shown(item) || !doneByLook(*item)) continue;
         auto* cooked = item->getComponent<TappableCookedItem>();
         const bool anyTray = cooked && !cooked->dishMatchingName.empty();
         const double left = (1.0 - c->fill()) * c->_timeNum;
         if (urgentOnly && left > margin) continue;
         for (const Plate& p : plates) {
-            if (!p.shown || !p.stepBuilt || p.dish->customerFound) continue;
-            if (accepts(*p.dish, item->name()) || (anyTray && p.empty())) return tapObject(*item);
+            if (!p.shown || !p.stepBuilt || p.flying) continue;
+            if (accepts(p, item->name()) || (anyTray && p.empty())) return tapObject(*item);
         }
         if (left > margin || !kitchen) continue;
         for (TappableItems* t : kitchen->getComponentsInChildren<TappableItems>()) {
@@ -388,7 +490,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             // A shown plate of that picture is served as soon as its clock is done.
             bool have = false;
             for (const Plate& p : plates)
-                if (p.shown && !p.dish->customerFound && !usedPlates.count(p.object) && p.dish->dish == &d) {
+                if (p.shown && !p.flying && !usedPlates.count(p.object) && p.picture == w.sprite) {
                     usedPlates.insert(p.object);
                     have = true;
                     break;
@@ -397,10 +499,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             for (TappableItems* t : targets) {
                 const bool machine = t->Clock && (t->tapAction == TappableItems::TapAction::processAllItems ||
                                                   t->tapAction == TappableItems::TapAction::processFriedItems);
-                auto fits = [&](const SceneObject& o) {
-                    auto* td = o.getComponent<TappableDish>();
-                    return td && td->dish == &d;
-                };
+                auto fits = [&](const SceneObject& o) { return sprite(o) == w.sprite; };
                 if (machine) {
                     if (!shown(&t->object()) || shown(t->Clock.get())) {
                         if (shown(t->Clock.get()) && revealable(t, fits) > 0) {  // running: its portions come
@@ -443,13 +542,13 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
         const Dish& d = *w->dish;
         Job job{w};
         for (const Plate& p : plates) {
-            if (!p.shown || !p.stepBuilt || p.dish->customerFound || usedPlates.count(p.object)) continue;
-            if (p.empty() && p.dish->foodID != d.DishName && !anyEmptyTray(d)) continue;
+            if (!p.shown || !p.stepBuilt || p.flying || usedPlates.count(p.object)) continue;
+            if (p.empty() && p.station != d.DishName && !anyEmptyTray(d)) continue;
             for (const ItemStage* s : w->stages) {
                 std::optional<std::string> n = nextStep(&p, d, s->comboName);
                 if (!n) continue;
                 const Plate* best = job.plate;
-                if (!best || (!p.empty() && (best->empty() || p.dish->levelNumber > best->dish->levelNumber))) {
+                if (!best || (!p.empty() && (best->empty() || p.steps.size() > best->steps.size()))) {
                     job.plate = &p;
                     job.step = *n;
                 }
@@ -488,9 +587,8 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             bool cooking = false;
             for (SceneObject* item : cookedItems) {
                 if (item->name() != j.step || !shown(item) || usedItems.count(item)) continue;
-                CookingTimer* c = clockOf(*item);
                 usedItems.insert(item);
-                if (c && c->isDone) done = item;
+                if (doneByLook(*item)) done = item;
                 else cooking = true;
                 break;
             }
@@ -513,7 +611,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
         // A topping: tap it when the plate it reaches is this one, a spare, or one that wants it next too.
         SceneObject* jar = kitchen ? kitchen->find(j.step) : nullptr;
         if (!shown(jar) || !jar->getComponent<TappableIngredient>()) continue;
-        SceneObject* receiver = ingredientReceiver(j.step);
+        SceneObject* receiver = ingredientReceiver(j.step, plates);
         if (!receiver) continue;
         auto other = plateJob.find(receiver);
         if (receiver == j.plate->object || other == plateJob.end() || other->second->step == j.step)
@@ -530,7 +628,7 @@ bool PlayerBot::discardUselessPlate(const std::vector<Want>& wants) {
         if (readyMadeKind(w.dish->foodType)) continue;
         bool any = false;
         for (const Plate& p : plates) {
-            if (!p.stepBuilt || p.dish->customerFound) continue;
+            if (!p.stepBuilt || p.flying) continue;
             if (!p.shown && !isLocked(*p.object)) any = true;  // one can still be brought out
             if (!p.shown) continue;
             for (const ItemStage* s : w.stages)
@@ -540,8 +638,8 @@ bool PlayerBot::discardUselessPlate(const std::vector<Want>& wants) {
     }
     if (!starved) return false;
     for (const Plate& p : plates) {
-        if (!p.shown || !p.stepBuilt || p.empty() || p.dish->customerFound) continue;
-        if (!p.dish->initialDish || p.dish->initialDish->foodType != FoodType::Food) continue;
+        if (!p.shown || !p.stepBuilt || p.empty() || p.flying) continue;
+        if (!p.holds) continue;  // a double tap empties only plates of dishes built step by step
         bool useful = false;
         for (const Want& w : wants)
             for (const ItemStage* s : w.stages)

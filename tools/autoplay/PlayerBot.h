@@ -1,9 +1,11 @@
 #pragma once
 // A player bot for any level of any shop. It plays by taps on what a player sees: the dishes in the
-// order bubbles and how full their patience clocks are, the plates and what is on them, the pans and
-// their clocks, the supplies, toppings and machines that are shown, the belt and the coin piles. It
-// knows the recipes (the dish catalogue), as a player who has learnt them does, and nothing that the
-// screen does not show: not what the next customer will order, nor the random draws.
+// order bubbles and how full their patience clocks are, the plates and the pictures of what is on them
+// (it remembers in which order things went on, as a player does), the pans and their clocks (cooking or
+// burn countdown), the supplies, toppings, machines and lock signs that are shown, the belt and the coin
+// piles. It knows the recipes (the dish catalogue) and how long things take, as a player who has learnt
+// them does, and nothing that the screen does not show: not what the next customer will order, nor the
+// random draws, nor a customer's order list behind its bubble.
 //
 //   PlayerBot bot(driver, BotSkill::competent(), seed);
 //   bot.playLevel(600);          // from the booster popup to the win or loss screen
@@ -12,10 +14,13 @@
 // bot presses play and then taps nothing (and gives up on the continue offer).
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace eng {
 class HeadlessDriver;
@@ -76,11 +81,25 @@ class PlayerBot {
     // `combo`; "" when the plate already holds it; none when it cannot get there.
     std::optional<std::string> nextStep(const Plate* plate, const Dish& dish, const std::string& combo) const;
     // The plate a tap on the ingredient `name` would reach, as the game routes it (last plate first).
-    eng::SceneObject* ingredientReceiver(const std::string& name) const;
-    bool accepts(const TappableDish& plate, const std::string& name) const;
+    eng::SceneObject* ingredientReceiver(const std::string& name, const std::vector<Plate>& plates) const;
+    // Whether the plate, as the bot saw it filled, takes `name` as its next step.
+    bool accepts(const Plate& plate, const std::string& name) const;
+    // Updates what the bot remembers of each plate from its picture: what is new on it since the last
+    // look went on last.
+    void watchPlates();
+    // The order in which `items` (first the finished item) most likely went onto a plate that shows
+    // `picture`, for a plate first seen full.
+    std::vector<std::string> likelySteps(const std::vector<std::string>& items, const std::string& picture) const;
+    const Dish* dishOfFirstItem(const std::string& item) const;
     bool tapObject(eng::SceneObject& object);
 
+    struct PlateMemory {
+        eng::Ref<eng::SceneObject> plate;
+        std::vector<std::string> steps;
+    };
+
     eng::HeadlessDriver& driver_;
+    std::map<const eng::SceneObject*, PlateMemory> plates_;
     BotSkill skill_;
     std::mt19937_64 rng_;
     const Restaurant* shop_ = nullptr;
