@@ -6,6 +6,7 @@
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
+#include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
@@ -207,6 +208,7 @@ void buildMap(eng::Scene& scene) {
     buildStreet(canvas);
     for (int shop = 1; shop <= 4; ++shop) buildShop(canvas, shop);
     buildStreetFurniture(canvas);
+    buildRewardDock(canvas);
     buildTopBar(canvas);
 }
 
@@ -216,6 +218,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add("Game/UnlockRestaurant", buildUnlockRestaurant);
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     registerMapRewardTemplates(templates);
+    registerRewardTemplates(templates);
 }
 
 }  // namespace

@@ -15,3 +15,13 @@ std::string PreferenceKeys::restaurantStars(int restaurant, int stars) {
 std::string PreferenceKeys::inGameCoins(int level, int restaurant) {
     return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
 }
+
+std::string PreferenceKeys::achievement(int index) { return "Achievement_" + std::to_string(index); }
+
+std::string PreferenceKeys::kitchenPurchases(int restaurant) {
+    return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_KITCHEN_UPGRADES";
+}
+
+std::string PreferenceKeys::interiorPurchases(int restaurant) {
+    return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_INTERIOR_UPGRADES";
+}

@@ -27,6 +27,30 @@ struct PreferenceKeys {
         "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
         "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
 
+    // Boosters owned; the fortune wheel and the daily calendar add to them directly.
+    static constexpr const char* NoBurnBoost = "noBurnBoost";
+    static constexpr const char* ProfitBoost = "profitBoost";
+    static constexpr const char* FastCookBoost = "fastCookBoost";
+
+    // The daily calendar: the moment of the last claim (ISO 8601 round-trip text), the day claimed
+    // last, and the developer's time offset in whole hours saved with each claim.
+    static constexpr const char* LastRewardTime = "LastRewardTime";
+    static constexpr const char* LastReward = "LastReward";
+    static constexpr const char* DebugTime = "DebugTime";
+
+    // The one-time social rewards; each holds 1 once its chance is used.
+    static constexpr const char* FbAlreadyLoggedIn = "FB_ALREADY_LOGGED_IN";
+    static constexpr const char* FbAlreadyLiked = "FB_ALREADY_LIKED";
+    static constexpr const char* FbAlreadyShared = "FB_ALREADY_SHARED";
+    static constexpr const char* FbAlreadyAppRequested = "FB_ALREADY_APP_REQUESTED";
+
+    // "Achievement_" + i, i = 0 to 22: absent open, 1 reached, 2 claimed.
+    static std::string achievement(int index);
+    // "RESTAURANT_" + r + "_MAX_KITCHEN_UPGRADES": kitchen steps bought in shop r.
+    static std::string kitchenPurchases(int restaurant);
+    // "RESTAURANT_" + r + "_MAX_INTERIOR_UPGRADES": decor levels bought in shop r.
+    static std::string interiorPurchases(int restaurant);
+
     // "Restaurant" + r + "_level_" + n: the record of a won level.
     static std::string levelRecord(int restaurant, int level);
     // "Restaurant" + r + suffix, e.g. "_totalCoins".
