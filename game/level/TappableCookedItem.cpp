@@ -21,7 +21,7 @@ bool TappableCookedItem::ProcessFood() {
         if (!plate || !plateObject->activeSelf()) continue;
         if (!dishMatchingName.empty() && plate->lastLevelComboName.size() <= 1)
             plate->foodID = dishMatchingName;
-        if (!FoodStages::instance->updateDish(object(), *plateObject)) continue;
+        if (!plate->updateDish(object().name())) continue;
         if (auto* img = object().getComponent<eng::Image>()) img->sprite = initialImage;
         if (clock) clock->ResetTimer();
         object().setActive(false);

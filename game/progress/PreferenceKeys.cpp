@@ -25,3 +25,7 @@ std::string PreferenceKeys::kitchenPurchases(int restaurant) {
 std::string PreferenceKeys::interiorPurchases(int restaurant) {
     return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_INTERIOR_UPGRADES";
 }
+
+std::string PreferenceKeys::decorKey(InteriorType item, int restaurant) {
+    return std::string(interiorTypeName(item)) + "_" + std::to_string(restaurant);
+}

@@ -10,11 +10,19 @@
 
 namespace {
 
+// The wanted dish as plain literals: a table of aggregates holding strings is copied out of its
+// initializer list, which GCC 12 at -O2 cannot prove initialised.
+struct WantedDish {
+    const char* dish;
+    int level;
+    int stage;
+};
+
 struct OrderCase {
     const char* name;
     int shop;
     int level;
-    KitchenWant want;
+    WantedDish want;
     const char* plateTap;
     const char* rawTap;
     const char* cookedItem;  // on the first pan
@@ -118,7 +126,7 @@ TEST_P(KitchenOrders, AreBuiltByTapsInOrderAndServed) {
     auto waiting = waitForCustomers(1);
     ASSERT_EQ(waiting.size(), 1u);
     PlayerController& customer = *waiting.front();
-    forceOrder(customer, {c.want});
+    forceOrder(customer, {KitchenWant{c.want.dish, c.want.level, c.want.stage}});
 
     ASSERT_TRUE(tap(c.plateTap)) << "the plate target";
     ASSERT_TRUE(shown(c.plate));

@@ -82,6 +82,8 @@ TEST_F(Serving, DishesThreeToSixWithinTheWindowPayFourteenOnTop) {
     }
     EXPECT_TRUE(waiting[0]->Combo->activeSelf());
     EXPECT_TRUE(object("Canvas/ComboTimerContainer/ComboGold")->activeSelf());
+    run(RestaurantManager::kComboGoldSeconds);
+    EXPECT_FALSE(object("Canvas/ComboTimerContainer/ComboGold")->activeSelf()) << "the bonus had its moment";
 }
 
 TEST_F(Serving, ADishAfterTheWindowStartsANewCombo) {
