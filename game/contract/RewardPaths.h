@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+#include "game/contract/ObjectNames.h"
+#include "game/contract/TemplatePaths.h"
+
 struct RewardPaths {
     // --- templates ---
     static constexpr const char* FortuneWheel = "Game/FortuneWheel";
@@ -15,9 +18,12 @@ struct RewardPaths {
     static constexpr const char* WatchVideo = "Game/WatchVideo";
     static constexpr const char* SocialRewards = "Game/FBFree";
     static constexpr const char* SocialRewardPopup = "Game/FBReward";
-    static constexpr const char* CoinEffect = "Game/CoinEffect";
-    static constexpr const char* GemsEffect = "Game/GemsEffect";
-    static constexpr const char* XpEffect = "Game/XpEffect";
+    static constexpr const char* CoinEffect = TemplatePaths::CoinEffect;
+    static constexpr const char* GemsEffect = TemplatePaths::GemsEffect;
+    static constexpr const char* XpEffect = TemplatePaths::XpEffect;
+    // Every reward template, for the content check.
+    static constexpr std::array<const char*, 7> templates{
+        FortuneWheel, Achievements, DailyRewards, DayTile, WatchVideo, SocialRewards, SocialRewardPopup};
 
     // --- the map's reward buttons, on the canvas, and the sign each may carry ---
     static constexpr const char* MapDock = "Canvas/Rewards";
@@ -28,9 +34,10 @@ struct RewardPaths {
     static constexpr const char* MapSocialButton = "Canvas/Rewards/btnSocial";
     static constexpr const char* WarningSign = "Warning";  // child of a map button
 
-    // Where reward sparks fly to, under the map's top bar.
-    static constexpr const char* TopBarCoins = "CoinsContainer/CoinsImg";
-    static constexpr const char* TopBarGems = "GemsContainer/GemsImg";
+    // Where reward sparks fly to, under the map's top bar (the map shows experience as text in its
+    // own container).
+    static std::string topBarCoins() { return names::coinsImgPath(); }
+    static std::string topBarGems() { return names::gemsImgPath(); }
     static constexpr const char* TopBarXp = "XpContainer";
 
     // --- the popups as they sit on the canvas ---
@@ -48,7 +55,9 @@ struct RewardPaths {
     static constexpr const char* WheelRewards = "Rewards";
     static constexpr const char* WheelMessage = "Message";  // a text of the congratulation panel
 
-    // --- achievements: row i is named exactly its store key, with these parts ---
+    // --- achievements: row i is named exactly its store key "Achievement_" + i, with these parts ---
+    static constexpr int AchievementCount = 23;
+    static std::string achievementRow(int index) { return "Achievement_" + std::to_string(index); }
     static constexpr const char* AchievementCoins = "Coins/CoinsTxt";
     static constexpr const char* AchievementGems = "Gems/GemsTxt";
     static constexpr const char* AchievementXp = "badgeXp/Value";

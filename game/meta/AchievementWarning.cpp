@@ -1,6 +1,7 @@
 #include "game/meta/AchievementWarning.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
@@ -37,6 +38,7 @@ bool AchievementWarning::anyToClaim() {
 }
 
 bool AchievementWarning::checkForNewAchievements() {
+    eng::StoreTransaction checking;
     firstLevelFinish();
     LevelTenFinish();
     LevelTwentyFinish();

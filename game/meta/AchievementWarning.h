@@ -8,10 +8,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/contract/RewardPaths.h"
 
 class AchievementWarning : public eng::Behaviour {
   public:
-    static constexpr int Count = 23;
+    static constexpr int Count = RewardPaths::AchievementCount;
     static inline eng::Ref<AchievementWarning> instance;
 
     eng::Ref<eng::SceneObject> achievementWarning;

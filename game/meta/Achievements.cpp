@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/RewardPaths.h"
@@ -74,6 +75,8 @@ void Achievements::processClaim(eng::SceneObject& CurrentButton) {
         eng::log::warning(row->name() + " is not waiting to be claimed");
         return;
     }
+    // The state and the pay are one action: a crash leaves both or neither.
+    eng::StoreTransaction claiming;
     store.setInt(row->name(), 2);
     const auto& reward = GameConstant::AchievementList[static_cast<size_t>(i)];
     eng::log::info("Achievement " + std::to_string(i) + " claimed: " + std::to_string(reward[0]) +
@@ -86,9 +89,9 @@ void Achievements::processClaim(eng::SceneObject& CurrentButton) {
 
 void Achievements::coinsGemsEffect(eng::SceneObject& CurrentButton) {
     if (TopMenuMap::instance) {
-        RewardSparks::fly(RewardPaths::CoinEffect, CurrentButton, RewardPaths::TopBarCoins);
+        RewardSparks::fly(RewardPaths::CoinEffect, CurrentButton, RewardPaths::topBarCoins().c_str());
         RewardSparks::fly(RewardPaths::XpEffect, CurrentButton, RewardPaths::TopBarXp);
-        RewardSparks::fly(RewardPaths::GemsEffect, CurrentButton, RewardPaths::TopBarGems);
+        RewardSparks::fly(RewardPaths::GemsEffect, CurrentButton, RewardPaths::topBarGems().c_str());
         SoundManager::instance()->Sound_cash();
     }
     CurrentButton.setActive(false);

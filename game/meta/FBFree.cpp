@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/os/AddressOpener.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/RewardPaths.h"
 #include "game/data/GameConstant.h"
@@ -68,6 +69,7 @@ void FBFree::AuthCallback(const char* rewardPopup) {
     eng::log::info("Logged in as " + social.userId());
     for (const std::string& permission : social.grantedPermissions())
         eng::log::info("Granted: " + permission);
+    eng::StoreTransaction paying;
     if (store().getInt(PreferenceKeys::FbAlreadyLoggedIn) != 1) {
         GlobalFunctions::AddCoins(GameConstant::FB_CONNECT_COINS);
         GlobalFunctions::AddGems(GameConstant::FB_CONNECT_GEMS);
@@ -78,6 +80,7 @@ void FBFree::AuthCallback(const char* rewardPopup) {
 
 void FBFree::fbLike() {
     SoundManager::instance()->SoundButtonClick();
+    eng::StoreTransaction paying;
     if (store().getInt(PreferenceKeys::FbAlreadyLiked) != 1) {
         if (!eng::AddressOpener::instance().open(GameConstant::FB_LINK()))
             eng::log::warning("The social page could not be opened: " + GameConstant::FB_LINK());
@@ -104,6 +107,7 @@ void FBFree::ShareCallback(const eng::ShareResult& result, const char* rewardPop
         eng::log::info(result.postId);
         return;
     }
+    eng::StoreTransaction paying;
     if (store().getInt(PreferenceKeys::FbAlreadyShared) != 1) {
         GlobalFunctions::AddCoins(GameConstant::FB_SHARE_COINS);
         GlobalFunctions::AddGems(GameConstant::FB_SHARE_GEMS);
@@ -121,6 +125,7 @@ void FBFree::FbAppRequest() {
 }
 
 void FBFree::InviteCallback(const std::string& rawResult, const char* rewardPopup) {
+    eng::StoreTransaction paying;
     if (store().getInt(PreferenceKeys::FbAlreadyAppRequested) != 1 && !rawResult.empty()) {
         GlobalFunctions::AddCoins(GameConstant::FB_INVITE_COINS);
         GlobalFunctions::AddGems(GameConstant::FB_INVITE_GEMS);

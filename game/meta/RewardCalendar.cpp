@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/time/Time.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/RoundTripTime.h"
@@ -118,6 +119,8 @@ void RewardCalendar::CheckRewards() {
 void RewardCalendar::ClaimPrize() {
     if (availableReward > 0) {
         const int day = availableReward;
+        // The grant and the claimed day are one action: a crash leaves both or neither.
+        eng::StoreTransaction claiming;
         auto listeners = claimListeners_;
         for (auto& l : listeners) l.fn(day);
         eng::log::info("Claimed the reward of day " + std::to_string(day));

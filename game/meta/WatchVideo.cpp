@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
@@ -28,11 +29,13 @@ void WatchVideo::ShowRewardedVideo() {
 
 void WatchVideo::HandleShowResult(eng::AdResult result) {
     switch (result) {
-        case eng::AdResult::Finished:
+        case eng::AdResult::Finished: {
+            eng::StoreTransaction paying;
             GlobalFunctions::AddCoins(GameConstant::REWARDED_COINS);
             GlobalFunctions::AddGems(GameConstant::REWARDED_GEMS);
             eng::log::info("Video completed - Offer a reward to the player");
             break;
+        }
         case eng::AdResult::Skipped:
             eng::log::warning("Video was skipped - Do NOT reward the player");
             break;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/TriggerArea.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/ui/Text.h"
 #include "game/contract/RewardPaths.h"
 #include "game/meta/spinner.h"
@@ -56,6 +57,7 @@ bool needle::grantPrize(const std::string& sector) {
 void needle::checkNeedlePosition() {
     if (!_spinner || !_spinner->prizeDue) return;
     const std::string sector = currentObject.value_or("");
+    eng::StoreTransaction paying;
     const bool won = grantPrize(sector);
     eng::log::info(won ? "The wheel stopped on sector " + sector
                        : "The wheel stopped between sectors; no prize");
