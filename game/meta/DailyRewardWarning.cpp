@@ -1,9 +1,18 @@
 #include "game/meta/DailyRewardWarning.h"
 
+#include "engine/os/AppLifecycle.h"
 #include "game/meta/RewardCalendar.h"
 
 void DailyRewardWarning::awake() {
     instance = this;
+    // Back from the background a new day may have opened while the map stayed up.
+    eng::AppLifecycle::instance().addListener(*this, [this](bool inBackground) {
+        if (inBackground || !isActiveAndEnabled() || !warningSign) return;
+        RewardCalendar* calendar = RewardCalendar::instance();
+        calendar->ensureInitialized();
+        calendar->resume();  // whichever of the two hears the return first
+        warningSign->setActive(calendar->availableReward > 0);
+    });
 }
 
 void DailyRewardWarning::onDestroy() {

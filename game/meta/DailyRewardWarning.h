@@ -1,5 +1,6 @@
 #pragma once
-// The map's sign on the calendar button: shown while the shared calendar has a day to claim.
+// The map's sign on the calendar button: shown while the shared calendar has a day to claim, asked
+// again when the calendar window closes and when the app comes back from the background.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -39,8 +39,10 @@ void RewardCalendar::awake() {
     if (isSingleton && !object().parent()) eng::Engine::current().dontDestroyOnLoad(&object());
     // Coming back from the background the device clock may have moved any amount.
     eng::AppLifecycle::instance().addListener(*this, [this](bool inBackground) {
-        if (!inBackground) now = eng::DeviceClock::instance().now();
-        CheckRewards();
+        if (inBackground)
+            CheckRewards();
+        else
+            resume();
     });
 }
 
@@ -58,6 +60,11 @@ void RewardCalendar::ensureInitialized() {
 
 void RewardCalendar::start() {
     ensureInitialized();
+}
+
+void RewardCalendar::resume() {
+    now = eng::DeviceClock::instance().now();
+    CheckRewards();
 }
 
 void RewardCalendar::update() {

@@ -53,6 +53,8 @@ class RewardCalendar : public eng::Behaviour {
     // its first frame calls this.
     void ensureInitialized();
     void CheckRewards();
+    // Back from the background: the clock is read afresh, then the check runs.
+    void resume();
     // Grants the open day through the claim listeners and stores it; a second claim of the same day
     // is refused with a logged error.
     void ClaimPrize();
