@@ -82,8 +82,10 @@ void FBFree::fbLike() {
     SoundManager::instance()->SoundButtonClick();
     eng::StoreTransaction paying;
     if (store().getInt(PreferenceKeys::FbAlreadyLiked) != 1) {
-        if (!eng::AddressOpener::instance().open(GameConstant::FB_LINK()))
-            eng::log::warning("The social page could not be opened: " + GameConstant::FB_LINK());
+        // The like pays without the network's word; a page that does not open is only logged.
+        const std::string& page = GameConstant::FB_LINK();
+        if (page.empty() || !eng::AddressOpener::instance().open(page))
+            eng::log::warning("The social page could not be opened: \"" + page + "\"");
         GlobalFunctions::AddCoins(GameConstant::FB_LIKE_COINS);
         GlobalFunctions::AddGems(GameConstant::FB_LIKE_GEMS);
         openRewardModal(GameConstant::FB_LIKE_COINS, GameConstant::FB_LIKE_GEMS);

@@ -13,6 +13,7 @@
 #include "engine/services/ScriptedSocial.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/DayReward.h"
+#include "game/data/GameLinks.h"
 
 class RewardFixture : public MapFixture {
   protected:
@@ -40,6 +41,9 @@ class RewardFixture : public MapFixture {
         calendarDays.rewards[3].bioProfitReward = 2;
         calendarDays.rewards[3].fastCookReward = 2;
         calendarDays.registerInstance();
+        links.FB_LINK = "https://glimmora.test/social";
+        links.FB_GAME_SHARE_LINK = "https://glimmora.test/share";
+        links.registerInstance();
     }
 
     int coins() { return prefs().getInt("GlobalCoins"); }
@@ -57,6 +61,7 @@ class RewardFixture : public MapFixture {
         return ok;
     }
 
+    GameLinks links;
     DailyRewardList calendarDays;             // outlives the driver, which goes in TearDown
     eng::ScriptedAdvertising* ads = nullptr;  // owned by the service slots
     eng::ScriptedSocial* social = nullptr;
