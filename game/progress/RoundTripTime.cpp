@@ -45,7 +45,7 @@ std::string RoundTripTime::toText(eng::SystemTime moment) {
     const hh_mm_ss<seconds> time{local - day};
     const auto fraction = duration_cast<Ticks>(moment - whole).count();
     const long absOffset = offset < 0 ? -offset : offset;
-    char text[64];
+    char text[160];  // roomy enough for any value the formatter can be handed
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02lld.%07lld%c%02ld:%02ld",
                   int(date.year()), unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
                   long(time.minutes().count()), static_cast<long long>(time.seconds().count()),
