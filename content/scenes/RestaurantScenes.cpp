@@ -114,14 +114,14 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
     track->color = eng::Color::rgba(255, 255, 255, 50);
-    eng::Image* ring = ui::picture(combo, "timerFull", "shape:ring", {0, 0}, {0.8f, 0.8f});
+    eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
     ring->color = pal::rose;
     ring->fillMethod = eng::FillMethod::Radial;
     ring->setFillAmount(0);
-    ui::label(combo, "ComboCount", "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
+    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
     eng::Image* load = ui::bar(combo, "ComboLoadingBar", {0.62f, 0}, {0.16f, 0.72f}, pal::gold, 0);
     load->fillMethod = eng::FillMethod::Vertical;
-    auto* stars = ui::node(combo, "StarParticles")->addComponent<eng::ParticleBurst>();
+    auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
     stars->kind = eng::ParticleKind::Stars;
     eng::Text* gold = ui::label(combo, "ComboGold", "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
     gold->outline = true;

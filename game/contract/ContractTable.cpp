@@ -9,7 +9,7 @@ namespace {
 
 ContractOwner scene(std::string name) { return {ContractOwner::Kind::Scene, std::move(name)}; }
 ContractOwner customers() { return {ContractOwner::Kind::Customers, {}}; }
-ContractOwner templ(std::string path) { return {ContractOwner::Kind::Template, std::move(path)}; }
+ContractOwner popup(std::string path) { return {ContractOwner::Kind::Template, std::move(path)}; }
 
 // "Canvas/Rewards/btnWheel" as it sits in the map's tree.
 std::string underCanvas(const char* path) { return std::string(path).substr(std::string("Canvas/").size()); }
@@ -22,14 +22,14 @@ void rewardPaths(std::vector<ContractPath>& out) {
     for (const char* signed_ : {RewardPaths::MapAchievementsButton, RewardPaths::MapDailyButton})
         out.push_back({scene("Map"), underCanvas(signed_) + "/" + RewardPaths::WarningSign, ObjectKind::Image});
     out.push_back({scene("Map"), RewardPaths::TopBarXp, ObjectKind::Object});
-    const ContractOwner wheel = templ(RewardPaths::FortuneWheel);
+    const ContractOwner wheel = popup(RewardPaths::FortuneWheel);
     for (int k = 1; k <= RewardPaths::WheelSectors; ++k) {
         out.push_back({wheel, "Wheel/" + RewardPaths::wheelSector(k), ObjectKind::Object});
         out.push_back({wheel, std::string(RewardPaths::WheelRewards) + "/" + RewardPaths::wheelSector(k),
                        ObjectKind::Object});
     }
     out.push_back({wheel, RewardPaths::WheelMessage, ObjectKind::Text});
-    const ContractOwner achievements = templ(RewardPaths::Achievements);
+    const ContractOwner achievements = popup(RewardPaths::Achievements);
     for (int i = 0; i < RewardPaths::AchievementCount; ++i) {
         const std::string row = RewardPaths::achievementRow(i) + "/";
         out.push_back({achievements, row + RewardPaths::AchievementCoins, ObjectKind::Text});
@@ -41,11 +41,11 @@ void rewardPaths(std::vector<ContractPath>& out) {
     }
     for (size_t i = 0; i < RewardPaths::DayLines.size(); ++i) {
         const std::string line = std::string(RewardPaths::DayLines[i]) + "/" + RewardPaths::DayValues[i];
-        out.push_back({templ(RewardPaths::DayTile), line, ObjectKind::Text});
-        out.push_back({templ(RewardPaths::DailyRewards), line, ObjectKind::Text});
+        out.push_back({popup(RewardPaths::DayTile), line, ObjectKind::Text});
+        out.push_back({popup(RewardPaths::DailyRewards), line, ObjectKind::Text});
     }
     for (const char* value : {RewardPaths::RewardCoinsValue, RewardPaths::RewardGemsValue})
-        out.push_back({templ(RewardPaths::SocialRewardPopup), value, ObjectKind::Text});
+        out.push_back({popup(RewardPaths::SocialRewardPopup), value, ObjectKind::Text});
 }
 
 std::vector<ContractOwner> shops() {
@@ -77,8 +77,30 @@ std::vector<ContractPath> ContractTable::paths() {
         out.push_back({shop, names::coinsImgPath(), ObjectKind::Image});
         out.push_back({shop, names::xpImgPath(), ObjectKind::Image});
     }
-    // The order bubble shows up to three groups of dishes.
+    for (const ContractOwner& shop : shops()) {
+        // Stations: every cooking item's clock, the pans' no-burn marker, the plates in two halves.
+        out.push_back({shop, names::Clock, ObjectKind::Object});
+        out.push_back({shop, names::NoBurnMarker, ObjectKind::Image});
+        out.push_back({shop, names::DishesRightPath, ObjectKind::Object});
+        out.push_back({shop, names::DishesLeftPath, ObjectKind::Object});
+        // The combo display, and the continue offer's price.
+        out.push_back({shop, names::ComboCount, ObjectKind::Text});
+        out.push_back({shop, names::ComboRing, ObjectKind::Image});
+        out.push_back({shop, names::ComboStars, ObjectKind::Object});
+        out.push_back({shop, names::CustomerCostGems, ObjectKind::Text});
+    }
+    // The order bubble shows up to three groups of dishes; the reaction and its tip above the head.
     for (int group = 1; group <= 3; ++group) out.push_back({customers(), names::orderDishPath(group, 1), ObjectKind::Image});
+    out.push_back({customers(), names::Reaction, ObjectKind::Image});
+    out.push_back({customers(), names::GoldBonusPath, ObjectKind::Text});
+    // Popups.
+    out.push_back({popup(TemplatePaths::Loading), names::LoadingText, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::Loading), names::LoadingSlider, ObjectKind::Object});
+    out.push_back({popup(TemplatePaths::Levels), names::LevelLocker, ObjectKind::Image});
+    out.push_back({popup(TemplatePaths::PrePlay), names::RowNumber, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::PrePlay), names::RowFill, ObjectKind::Image});
+    out.push_back({popup(TemplatePaths::LevelUp), names::RewardCoinsPath, ObjectKind::Text});
+    out.push_back({popup(TemplatePaths::LevelUp), names::RewardGemsPath, ObjectKind::Text});
     rewardPaths(out);
     return out;
 }

@@ -66,8 +66,8 @@ struct RewardPaths {
     static constexpr const char* AchievementOpen = "btn-claim-off";
 
     // --- reward popups: the value labels a grant fills ---
-    static constexpr const char* RewardCoinsValue = "Coins/CoinsValue";
-    static constexpr const char* RewardGemsValue = "Gems/GemsValue";
+    static constexpr const char* RewardCoinsValue = names::RewardCoinsPath;
+    static constexpr const char* RewardGemsValue = names::RewardGemsPath;
 
     // --- daily calendar: the reward lines of a tile and of the claim panel, with their value texts ---
     static constexpr std::array<const char*, 6> DayLines{

@@ -194,12 +194,12 @@ void PlayerController::payOrder() {
         if (coins) coins->bonusValue = tip;
         dishesTotalCoins += tip;
         if (Expressions) {
-            if (auto* label = Expressions->find("GoldBonus/Coins"))
+            if (auto* label = Expressions->find(names::GoldBonusPath))
                 if (auto* t = label->getComponent<eng::Text>()) t->text = "+" + std::to_string(tip);
             static const char* reactions[] = {"Graphics/CharacterExpressions/good",
                                               "Graphics/CharacterExpressions/tasty",
                                               "Graphics/CharacterExpressions/yummy"};
-            if (auto* r = Expressions->find("Reaction"))
+            if (auto* r = Expressions->find(names::Reaction))
                 if (auto* img = r->getComponent<eng::Image>()) img->sprite = reactions[eng::Random::range(0, 3)];
             Expressions->setActive(true);
         }
@@ -379,7 +379,7 @@ void PlayerController::raiseCombo() {
     RestaurantManager* m = Manage();
     eng::SceneObject* display = m ? m->ComboTimerContainer.get() : nullptr;
     if (count == GameConstant::comboMaxMultiplier) {
-        if (eng::SceneObject* stars = display ? display->find("StarParticles") : nullptr)
+        if (eng::SceneObject* stars = display ? display->find(names::ComboStars) : nullptr)
             if (auto* burst = stars->getComponent<eng::ParticleBurst>()) burst->play();
         if (m) m->showComboGold(GameConstant::comboMaxMultiplierGold);
         AddCoinGameTopbarBonus();
@@ -387,8 +387,8 @@ void PlayerController::raiseCombo() {
         // A new combo: the last one's bonus has had its moment.
         if (count == 1 && m) m->hideComboGold();
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
-        if (eng::Image* full = imageAt(display, "timerFull")) full->setFillAmount(1);
-        if (eng::Text* c = textAt(display, "ComboCount")) c->text = std::to_string(count) + "X";
+        if (eng::Image* full = imageAt(display, names::ComboRing)) full->setFillAmount(1);
+        if (eng::Text* c = textAt(display, names::ComboCount)) c->text = std::to_string(count) + "X";
         if (eng::Image* bar = imageAt(display, "ComboLoadingBar"))
             bar->setFillAmount(bar->fillAmount() + 1.0f / GameConstant::comboMaxMultiplier);
     }

@@ -22,6 +22,7 @@
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -264,9 +265,9 @@ bool RestaurantManager::checkCustomerReadyForTutorial() const {
 
 void RestaurantManager::resetComboDisplay() {
     if (!ComboTimerContainer) return;
-    if (auto* o = ComboTimerContainer->find("ComboCount"))
+    if (auto* o = ComboTimerContainer->find(names::ComboCount))
         if (auto* t = o->getComponent<eng::Text>()) t->text = "0";
-    for (const char* bar : {"ComboLoadingBar", "timerFull"})
+    for (const char* bar : {"ComboLoadingBar", names::ComboRing})
         if (auto* o = ComboTimerContainer->find(bar))
             if (auto* img = o->getComponent<eng::Image>()) img->setFillAmount(0);
 }
@@ -278,7 +279,7 @@ void RestaurantManager::comboCounter() {
     if (timer > 0) {
         timer -= dt;
         if (ComboTimerContainer)
-            if (auto* o = ComboTimerContainer->find("timerFull"))
+            if (auto* o = ComboTimerContainer->find(names::ComboRing))
                 if (auto* img = o->getComponent<eng::Image>())
                     img->setFillAmount(img->fillAmount() - dt / GameConstant::comboMaxTime);
         if (timer <= 0 || count > 5) {

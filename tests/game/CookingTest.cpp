@@ -112,6 +112,8 @@ struct PhaseCase {
     bool fastCook;
     float expected;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class CookingPhase : public Cooking, public ::testing::WithParamInterface<PhaseCase> {};
 

@@ -152,6 +152,8 @@ struct DoubleTapCase {
     const char* plate;
     bool emptied;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const DoubleTapCase& c, std::ostream* os) { *os << c.name; }
 
 class DoubleTap : public Serving, public ::testing::WithParamInterface<DoubleTapCase> {};
 
