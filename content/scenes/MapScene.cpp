@@ -9,6 +9,7 @@
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
+#include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
@@ -221,6 +222,7 @@ void buildMap(eng::Scene& scene) {
     buildStreet(canvas);
     for (int shop = 1; shop <= 4; ++shop) buildShop(canvas, shop);
     buildStreetFurniture(canvas);
+    buildRewardDock(canvas);
     buildTopBar(canvas);
 }
 
@@ -231,6 +233,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
+    registerRewardTemplates(templates);
 }
 
 }  // namespace
