@@ -18,6 +18,7 @@
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -58,9 +59,9 @@ KitchenBuilder::KitchenBuilder(SceneObject* canvas, int shop)
     floor->shape.outline = 0;
     back_ = ui::node(root_, "Slots");
     states_ = root_->addComponent<DishesStates>();
-    SceneObject* container = ui::node(canvas, "DishesContainer");
-    left_ = ui::node(container, "DishesLeft");
-    right_ = ui::node(container, "DishesRight");
+    SceneObject* container = ui::node(canvas, names::DishesContainer);
+    left_ = ui::node(container, names::DishesLeft);
+    right_ = ui::node(container, names::DishesRight);
 }
 
 void KitchenBuilder::counter(const std::string& name, Vec2 at, Vec2 size, const std::string& title) {
@@ -105,7 +106,7 @@ void KitchenBuilder::plates(const std::string& name, const std::string& foodID, 
 
 SceneObject* KitchenBuilder::clock(SceneObject* parent, Vec2 at, float seconds, FoodOption option,
                                    SceneObject* food) {
-    SceneObject* c = ui::node(parent, "Clock", at, {0.42f, 0.42f});
+    SceneObject* c = ui::node(parent, names::Clock, at, {0.42f, 0.42f});
     auto* timer = c->addComponent<CookingTimer>();
     timer->imgClockEmpty = ui::picture(c, "Empty", CookingTimer::kCooking.empty, {0, 0}, {0.36f, 0.36f});
     eng::Image* full = ui::picture(c, "Full", CookingTimer::kCooking.full, {0, 0}, {0.36f, 0.36f});
@@ -156,7 +157,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         item->setActive(false);
 
         eng::Image* noBurn =
-            ui::picture(pan, "noBurn", "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
+            ui::picture(pan, names::NoBurnMarker, "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
         noBurn->object().setActive(false);
         eng::Image* minus = ui::picture(pan, "MinusCoin", "Images/minus_coin", {0, 0.45f}, {0.5f, 0.5f});
         caption(&minus->object(), "-2", -0.28f, pal::coral);

@@ -14,6 +14,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 #include "game/progress/StoredRange.h"
 
 namespace {
@@ -110,7 +111,7 @@ void MissionPopup::hideMissionPopup() {
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)
         if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
-            for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
+            for (const char* side : {names::DishesRightPath, names::DishesLeftPath})
                 if (eng::SceneObject* plates = canvas->find(side))
                     for (size_t i = 0; i < plates->childCount(); ++i) {
                         eng::SceneObject* plate = plates->child(i);
