@@ -1,6 +1,6 @@
-// Soak: plays shop levels and taps at random across every scene the taps reach, for a long time, on
-// the real store in a temporary folder. Built with the asan preset it runs under the address and
-// undefined-behaviour sanitizers. After each level it checks what must always hold:
+// Soak: plays levels of all four shops with the player bot and taps at random across every scene the taps
+// reach, for a long time, on the real store in a temporary folder. Built with the asan preset it runs under
+// the address and undefined-behaviour sanitizers. After each level it checks what must always hold:
 //   - the wallet and the experience are never negative;
 //   - back on the map, once the back key has closed what the level left open, the map holds as many
 //     objects as it did at the start, nothing survives scene changes that did not before, and no
@@ -35,7 +35,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoredProgress.h"
-#include "tools/autoplay/ScriptedPlayer.h"
+#include "tools/autoplay/PlayerBot.h"
 
 namespace {
 
@@ -57,6 +57,9 @@ class Soak {
 
     int run() {
         if (!enterScene("Map")) return fault("the map did not open");
+        // Every shop open, as for a player far into the game, so the levels and taps reach all four.
+        GlobalFunctions::UnlockRestaurant(4);
+        if (!enterScene("Map")) return fault("the map did not open again");
         driver_.stepFrames(3);
         closePopups();
         mapObjects_ = countObjects(driver_.engine().activeScene());
@@ -167,9 +170,9 @@ class Soak {
         return true;
     }
 
-    int playableLevel() {
+    int playableLevel(int shop) {
         int level = 1;
-        while (level < 50 && LevelsSet::isLevelPlayable(1, level + 1)) ++level;
+        while (level < 50 && LevelsSet::isLevelPlayable(shop, level + 1)) ++level;
         return 1 + static_cast<int>(random_() % static_cast<unsigned>(level));
     }
 
@@ -186,27 +189,18 @@ class Soak {
         return o && o->activeInHierarchy();
     }
 
-    // A level of shop 1 played by the scripted player (random taps on the kitchen where it gives up),
-    // then its end screen answered as a player would.
+    // A level of any shop played by the player bot, at a skill drawn for it, then its end screen
+    // answered as a player would.
     bool playLevel(int n) {
-        eng::PreferenceStore::instance().setInt("currentRestaurant", 1);
-        LevelsSet::SetCurrentRestaurantLevel(playableLevel());
-        if (!enterScene("Restaurant1"))
-            return fault("shop 1 did not open for level " + std::to_string(n)) == 0;
-        if (!runFor(0.2)) return false;
-        if (!driver_.tap("Canvas/MissionPopup/Card/btnPlay"))
-            return fault("no PLAY on the booster card") == 0;
-        ScriptedPlayer player(driver_);
-        if (player.playToTheEnd(400) < 0) {
-            std::uniform_real_distribution<float> x(-kHalfWidth, kHalfWidth),
-                y(-kHalfHeight, kHalfHeight * 0.6f);
-            const double until = engine().timeState().realTime + 600;
-            while (!player.levelOver()) {
-                if (engine().timeState().realTime > until) return fault("the level never ended") == 0;
-                driver_.tapAt({x(random_), y(random_)});
-                if (!runFor(0.3)) return false;
-            }
-        }
+        const int shop = 1 + static_cast<int>(random_() % 4);
+        eng::PreferenceStore::instance().setInt("currentRestaurant", shop);
+        LevelsSet::SetCurrentRestaurantLevel(playableLevel(shop));
+        const std::string scene = "Restaurant" + std::to_string(shop);
+        if (!enterScene(scene)) return fault(scene + " did not open for level " + std::to_string(n)) == 0;
+        const BotSkill skills[] = {BotSkill::competent(), BotSkill::competent(), BotSkill::slow(),
+                                   BotSkill::idler()};
+        PlayerBot bot(driver_, skills[random_() % 4], random_());
+        if (!bot.playLevel(1200)) return fault("the level did not end: " + bot.error()) == 0;
         if (!runFor(2.5)) return false;
         // The rating popup after every fifth level takes no back key; the player closes it.
         if (eng::SceneObject* close = findNamed(engine().find("Canvas/RateUs"), "btnClose")) {
