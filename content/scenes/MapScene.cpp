@@ -14,6 +14,7 @@
 #include "game/audio/SoundMap.h"
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/MapShopSign.h"
+#include "game/meta/Settings.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
@@ -193,8 +194,16 @@ void buildTopBar(SceneObject* canvas) {
 
     ui::label(bar, "Title", "Glimmora", {0, 0}, {4, 0.6f}, 0.56f, pal::gold)->shadow = true;
 
-    top->txtCoins = pillNumber(bar, "CoinsContainer", "CoinsImg", "Images/coin", "txtCoins", 4.0f, 2.9f);
-    top->txtGems = pillNumber(bar, "GemsContainer", "GemsImg", "Images/gem", "txtGems", 7.3f, 2.4f);
+    top->txtCoins = pillNumber(bar, "CoinsContainer", "CoinsImg", "Images/coin", "txtCoins", 3.55f, 2.9f);
+    top->txtGems = pillNumber(bar, "GemsContainer", "GemsImg", "Images/gem", "txtGems", 6.45f, 2.4f);
+
+    // The gear in the corner opens the settings.
+    eng::Button* gear = ui::button(bar, "btnSettings", "", {8.3f, 0}, {0.9f, 0.9f}, pal::lilac);
+    gear->object().getComponent<eng::Image>()->shape.kind = eng::ShapeKind::Circle;
+    ui::picture(&gear->object(), "Icon", "Images/settings", {0, 0}, {0.6f, 0.6f});
+    auto* opener = gear->object().addComponent<PopupShowHide>();
+    opener->PopupToShow.templatePath = Settings::Template;
+    gear->addListener([opener] { opener->showPopup(); });
 }
 
 void buildMap(eng::Scene& scene) {

@@ -7,7 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
 #include "engine/core/Camera.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/audio/BackgroundMusic.h"
+#include "game/audio/SoundGame.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
@@ -138,8 +141,20 @@ SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* titl
     return root;
 }
 
+// The level tune on one looping source: the level music starts it and keeps it playing behind the
+// pause screen; the music holder on the same source is what the music switch and the music slider
+// reach, so a change made in the settings over the pause screen is heard at once.
+void buildLevelMusic(eng::Scene& scene) {
+    SceneObject* music = scene.create("LevelMusic");
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->setLoop(true);
+    music->addComponent<SoundGame>()->MapMusic = source;
+    music->addComponent<BackgroundMusic>()->audioSource = source;
+}
+
 void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
+    buildLevelMusic(scene);
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag("Canvas");
     auto* manager = canvas->addComponent<RestaurantManager>();

@@ -16,6 +16,13 @@ struct PreferenceKeys {
     static constexpr const char* CurrentRestaurant = "currentRestaurant";
     static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
 
+    // Sound settings (floats): the two volumes from 0 to 1, and the music switch, above 0 meaning on.
+    static constexpr const char* VolumeSound = "VolumeSound";
+    static constexpr const char* VolumeMusic = "VolumeMusic";
+    static constexpr const char* EnabledSound = "enabledSound";
+    // Present once the player has answered the rating popup.
+    static constexpr const char* Rating = "Rating";
+
     // The stored levels (1 to 3) of the kitchen items of all four shops, in first-run order.
     static constexpr std::array<const char*, 23> KitchenItemUpgrades{
         "RollingBandUpgrade",     "BurgerDishUpgrade",       "HotdogDishUpgrade",
