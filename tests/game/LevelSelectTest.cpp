@@ -65,6 +65,26 @@ TEST_F(LevelSelectTest, ALockedLevelDoesNothing) {
     EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 0);
 }
 
+TEST_F(LevelSelectTest, ALockedLevelShowsItsNumberAndATapShakesItAndSaysWhichLevelOpensIt) {
+    storeRecord(1, 1, 3);
+    openLevelList(1);
+    EXPECT_EQ(text(button(7) + "/levelLocker/Number"), "7") << "the number reads under the lock";
+    const float restX = find(button(7))->localPosition().x;
+    audio->clearRecords();
+    ASSERT_TRUE(tap(button(7)));
+    EXPECT_EQ(clipsPlayed("Sound/button_click"), 1) << "the tap is heard";
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 7 opens when you win level 6");
+    driver->runFor(0.1);
+    EXPECT_NE(find(button(7))->localPosition().x, restX) << "the button shakes";
+    // A second tap mid-shake starts it again from where the button stands at rest.
+    ASSERT_TRUE(tap(button(7)));
+    driver->runFor(1);
+    EXPECT_FLOAT_EQ(find(button(7))->localPosition().x, restX) << "and comes back to its place";
+    ASSERT_TRUE(tap(button(3)));
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 3 opens when you win level 2");
+    EXPECT_EQ(sceneName(), "Map");
+}
+
 struct StartCase {
     int shop, level;
 };
