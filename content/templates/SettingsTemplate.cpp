@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/SettingSoundMusic.h"
+#include "game/meta/RewardPopup.h"
 #include "game/meta/Settings.h"
 
 namespace {
@@ -66,8 +67,20 @@ void settingsPopup(SceneObject& root) {
     ui::closeButton(card, {5.05f, 2.75f}, [settings] { settings->closePopup(); });
 }
 
+void rewardPopup(SceneObject& root) {
+    auto* popup = root.addComponent<RewardPopup>();
+    SceneObject* card = ui::popupCard(root, {7.6f, 5.4f}, pal::gold);
+    ui::label(card, "Title", "REWARD!", {0, 2.0f}, {5, 0.7f}, 0.62f, pal::rose)->shadow = true;
+    popup->txtCaption = ui::label(card, "Caption", "", {0, 1.15f}, {7, 0.38f}, 0.32f, pal::ink, false);
+    popup->txtCoins = ui::iconNumber(card, "Coins", "Images/coin", {-2.1f, 0}, 0.7f, pal::ink);
+    popup->txtGems = ui::iconNumber(card, "Gems", "Images/gem", {1.1f, 0}, 0.7f, pal::ink);
+    ui::button(card, "btnOk", "GREAT!", {0, -1.7f}, {3.0f, 0.9f}, pal::rose, [popup] { popup->closePopup(); });
+    ui::closeButton(card, {3.55f, 2.45f}, [popup] { popup->closePopup(); });
+}
+
 }  // namespace
 
 void registerSettingsTemplate(eng::Templates& templates) {
     templates.add(Settings::Template, settingsPopup);
+    templates.add(RewardPopup::Template, rewardPopup);
 }

@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"settings", "Canvas/Settings",
                    [](ButtonClicks& t) { t.mapThen({"Canvas/TopBar/btnSettings"}); }},
         ScreenCase{"rateUs", "Canvas/RateUs", [](ButtonClicks& t) { t.mapPopup("Game/RateUs"); }},
+        ScreenCase{"reward", "Canvas/RewardPopup", [](ButtonClicks& t) { t.mapPopup("Game/RewardPopup"); }},
         ScreenCase{"levelUp", "Canvas/LevelUp", [](ButtonClicks& t) { t.mapPopup("Game/LevelUp"); }},
         ScreenCase{"newShop", "Canvas/UnlockRestaurantComplete",
                    [](ButtonClicks& t) { t.mapPopup("Game/UnlockRestaurantComplete"); }},

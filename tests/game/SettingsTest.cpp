@@ -14,6 +14,7 @@
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/data/GameLinks.h"
+#include "game/meta/RewardPopup.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "support/CaseName.h"
@@ -366,6 +367,30 @@ TEST_F(SettingsTest, OverThePauseTheSwitchAndTheMusicSliderReachTheLevelMusicAtO
     driver->step();
     EXPECT_FALSE(shown("Canvas/PausePopup"));
     EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+}
+
+TEST_F(SettingsTest, TheRewardPopupShowsWhatWasGivenAndOnlyCloses) {
+    openMap();
+    const int coins = GlobalFunctions::GetCoins();
+    ASSERT_NE(RewardPopup::open("Thanks for sharing!", 200, 2), nullptr);
+    driver->step();
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Caption"), "Thanks for sharing!");
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Coins"), "+200");
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Gems"), "+2");
+    audio->clearRecords();
+    auto* ok = find("Canvas/RewardPopup/Card/btnOk")->getComponent<eng::Button>();
+    ok->click();
+    ok->click();
+    EXPECT_EQ(clipsPlayed(kClick), 1) << "a double press acts once";
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/RewardPopup"));
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins) << "showing a reward pays nothing";
+
+    ASSERT_NE(RewardPopup::open("", 1, 1), nullptr);
+    driver->step();
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/RewardPopup")) << "the back key closes it too";
 }
 
 }  // namespace
