@@ -194,11 +194,12 @@ void buildTopBar(SceneObject* canvas) {
 
     ui::label(bar, "Title", "Glimmora", {0, 0}, {4, 0.6f}, 0.56f, pal::gold)->shadow = true;
 
-    top->txtCoins = pillNumber(bar, "CoinsContainer", "CoinsImg", "Images/coin", "txtCoins", 3.55f, 2.9f);
-    top->txtGems = pillNumber(bar, "GemsContainer", "GemsImg", "Images/gem", "txtGems", 6.45f, 2.4f);
+    top->txtCoins = pillNumber(bar, "CoinsContainer", "CoinsImg", "Images/coin", "txtCoins", 4.0f, 2.9f);
+    top->txtGems = pillNumber(bar, "GemsContainer", "GemsImg", "Images/gem", "txtGems", 7.3f, 2.4f);
 
-    // The gear in the corner opens the settings.
-    eng::Button* gear = ui::button(bar, "btnSettings", "", {8.3f, 0}, {0.9f, 0.9f}, pal::lilac);
+    // The gear beside the title opens the settings; near the middle, it stays on screen on a 4:3
+    // tablet, where the bar's ends are cut off.
+    eng::Button* gear = ui::button(bar, "btnSettings", "", {-3.3f, 0}, {0.9f, 0.9f}, pal::lilac);
     gear->object().getComponent<eng::Image>()->shape.kind = eng::ShapeKind::Circle;
     ui::picture(&gear->object(), "Icon", "Images/settings", {0, 0}, {0.6f, 0.6f});
     auto* opener = gear->object().addComponent<PopupShowHide>();
