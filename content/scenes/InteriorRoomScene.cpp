@@ -6,6 +6,7 @@
 #include "game/audio/SoundMap.h"
 #include "game/meta/InteriorRoomStandIn.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void buildRoom(eng::Scene& scene) {
     // The room is one of the map's screens and plays the map's tune.
     scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorRoomStandIn>();
     const float w = eng::Camera::kViewWidth + 0.4f;
     ui::panel(canvas, "Wall", {0, 1.5f}, {w, 7.0f}, Color::rgba(236, 224, 255), 0);

@@ -17,6 +17,7 @@
 #include "game/level/TappableIngredient.h"
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
 
         // The cooked item is the pan's first child; hidden means the pan is free.
         SceneObject* item = ui::node(pan, cookedItem, {0, 0.02f}, {0.9f, 0.9f});
-        item->setTag("CookedItem");
+        item->setTag(Tags::CookedItem);
         auto* img = item->addComponent<eng::Image>(rawSprite(shop_, cookedItem));
         auto* cooked = item->addComponent<TappableCookedItem>();
         cooked->DishContainer = left_;

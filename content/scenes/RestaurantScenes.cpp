@@ -16,6 +16,8 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
         manager->OrderPlace.emplace_back(place);
 
         SceneObject* pile = ui::node(place, "Coins", {0, -1.05f}, {1.3f, 0.9f});
-        pile->setTag("Coins");
+        pile->setTag(Tags::Coins);
         pile->addComponent<eng::Image>("emoji:💰")->raycastTarget = false;
         auto* coins = pile->addComponent<CoinsEffect>();
         coins->id = i;
@@ -82,8 +84,8 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     SceneObject* top = &strip->object();
     auto* bar = top->addComponent<GameTopBar>();
 
-    SceneObject* coins = ui::node(top, "CoinsContainer", {-5.6f, 0});
-    ui::picture(coins, "CoinsImg", "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
+    SceneObject* coins = ui::node(top, names::CoinsContainer, {-5.6f, 0});
+    ui::picture(coins, names::CoinsImg, "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
     bar->CoinBar = ui::bar(coins, "CoinBar", {0, -0.05f}, {4.6f, 0.42f}, pal::gold, 0);
     float marks[3] = {0.6f, 0.75f, 1.0f};
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
@@ -99,8 +101,8 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     bar->txtCUS_NUM = ui::label(clock, "txtCUS_NUM", "0", {0, -0.04f}, {1.6f, 0.32f}, 0.3f, pal::white);
     bar->txtCUS_NUM->outline = true;
 
-    SceneObject* xp = ui::node(top, "XPContainer", {3.6f, 0});
-    ui::picture(xp, "XpImg", "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
+    SceneObject* xp = ui::node(top, names::XPContainer, {3.6f, 0});
+    ui::picture(xp, names::XpImg, "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
     bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
 
     SceneObject* types = ui::node(top, "LevelTypeContainer", {5.6f, 0});
@@ -156,7 +158,7 @@ void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
     buildLevelMusic(scene);
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     auto* manager = canvas->addComponent<RestaurantManager>();
     for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i)
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));

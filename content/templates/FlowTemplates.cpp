@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "game/flow/PauseGame.h"
 #include "game/meta/RatingPopup.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/meta/Settings.h"
 #include "game/ui/PopupShowHide.h"
 
@@ -106,8 +107,8 @@ void sponsoredCard(SceneObject& root) {
 }  // namespace
 
 void registerFlowTemplates(eng::Templates& templates) {
-    templates.add("Game/PausePopup", pausePopup);
-    templates.add("Game/RateUs", ratingPopup);
+    templates.add(TemplatePaths::PausePopup, pausePopup);
+    templates.add(TemplatePaths::RateUs, ratingPopup);
     templates.add(kSponsoredCardTemplate, sponsoredCard);
 }
 

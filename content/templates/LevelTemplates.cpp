@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/StarEffect.h"
+#include "game/contract/TemplatePaths.h"
 
 namespace {
 
@@ -109,9 +110,9 @@ void loadingScreen(SceneObject& root) {
 }  // namespace
 
 void registerLevelTemplates(eng::Templates& templates) {
-    templates.add("Game/CoinEffect", [](SceneObject& root) { spark(root, "emoji:🪙"); });
-    templates.add("Game/XpEffect", [](SceneObject& root) { spark(root, "emoji:⭐"); });
-    templates.add("Game/StarParticles", starBurst);
-    templates.add("Game/MissionPopup", missionPopup);
-    templates.add("Game/Loading", loadingScreen);
+    templates.add(TemplatePaths::CoinEffect, [](SceneObject& root) { spark(root, "emoji:🪙"); });
+    templates.add(TemplatePaths::XpEffect, [](SceneObject& root) { spark(root, "emoji:⭐"); });
+    templates.add(TemplatePaths::StarParticles, starBurst);
+    templates.add(TemplatePaths::MissionPopup, missionPopup);
+    templates.add(TemplatePaths::Loading, loadingScreen);
 }

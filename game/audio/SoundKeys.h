@@ -2,6 +2,7 @@
 // Stored keys of the sound settings (floats), and the resource paths of the music and the shared
 // clips. Saved games depend on the exact key text.
 
+#include "game/contract/TemplatePaths.h"
 #include "game/progress/PreferenceKeys.h"
 
 struct SoundKeys {
@@ -13,5 +14,5 @@ struct SoundKeys {
     static constexpr const char* GameplayMusic = "Sound/gameplay_music_1";
     static constexpr const char* GarbageThrow = "Sound/garbage-throw";
     // The template the effect player is made from when no scene brought one.
-    static constexpr const char* SoundManagerTemplate = "Game/SoundManager";
+    static constexpr const char* SoundManagerTemplate = TemplatePaths::SoundManager;
 };

@@ -9,6 +9,7 @@
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int
 
 void PrePlayPopup::start() {
     instance = this;
-    store().setInt("showPrePlay", 0);
+    store().setInt(PreferenceKeys::ShowPrePlay, 0);
     reloadCurrentRestaurantLvls();
     setPopupTitle();
     setKitchenUpgradesPercentage();
@@ -109,11 +110,10 @@ void PrePlayPopup::setInteriorPercentage() {
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    const std::string shop = std::to_string(CurrentRestaurant);
-    AquariumLvl = store().getInt("Aquarium_" + shop);
-    TablesLvl = store().getInt("Tables_" + shop);
-    TVLvl = store().getInt("TV_" + shop);
-    PlantsLvl = store().getInt("Plants_" + shop);
+    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
+    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
+    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
+    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {

@@ -17,13 +17,14 @@
 #include "game/level/RollingBand.h"
 #include "game/level/RollingBandItem.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
 // Customers by the time they have waited since their last dish, least first; ties keep scene order.
 std::vector<PlayerController*> customersByPatience() {
     std::vector<PlayerController*> out;
-    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag("Player"))
+    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag(Tags::Player))
         if (auto* pc = o->getComponent<PlayerController>()) out.push_back(pc);
     std::stable_sort(out.begin(), out.end(), [](const PlayerController* a, const PlayerController* b) {
         return a->_timeLeft < b->_timeLeft;

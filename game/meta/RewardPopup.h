@@ -8,10 +8,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/contract/TemplatePaths.h"
 
 class RewardPopup : public eng::Behaviour {
   public:
-    static constexpr const char* Template = "Game/RewardPopup";
+    static constexpr const char* Template = TemplatePaths::RewardPopup;
 
     eng::Ref<eng::Text> txtCaption;
     eng::Ref<eng::Text> txtCoins;

@@ -10,10 +10,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/contract/TemplatePaths.h"
 
 class Settings : public eng::Behaviour {
   public:
-    static constexpr const char* Template = "Game/Settings";
+    static constexpr const char* Template = TemplatePaths::Settings;
     static constexpr const char* MailSubject = "Support for Glimmora";
     static constexpr const char* MailBody = "Could you tell us why you didn't Like the Game?";
 

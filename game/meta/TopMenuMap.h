@@ -10,15 +10,16 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/progress/WalletListener.h"
+#include "game/contract/TemplatePaths.h"
 
 class TopMenuMap : public WalletListener {
 public:
     static inline eng::Ref<TopMenuMap> instance;
 
     // Templates of the popups the flags open.
-    static constexpr const char* KitchenUpgradesPopup = "Game/KitchenUpgrades";
-    static constexpr const char* PrePlayPopupPath = "Game/PrePlay";
-    static constexpr const char* NewRestaurantPopup = "Game/UnlockRestaurantComplete";
+    static constexpr const char* KitchenUpgradesPopup = TemplatePaths::KitchenUpgrades;
+    static constexpr const char* PrePlayPopupPath = TemplatePaths::PrePlay;
+    static constexpr const char* NewRestaurantPopup = TemplatePaths::UnlockRestaurantComplete;
 
     eng::Ref<eng::Text> txtCoins;
     eng::Ref<eng::Text> txtGems;

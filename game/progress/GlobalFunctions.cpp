@@ -17,11 +17,14 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
 #include "game/progress/WalletListener.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -120,6 +123,7 @@ int GlobalFunctions::ComputeExperiencePoints() {
 
 int GlobalFunctions::GetGameXpLvl() {
     if (ComputeExperiencePoints() < GetGameXP()) {
+        eng::StoreTransaction levelUp;  // the new level and its waiting reward together
         store().setInt(Keys::CurrentPlayerXpLevel, store().getInt(Keys::CurrentPlayerXpLevel) + 1);
         store().setInt(Keys::ShowLevelUp, 1);
     }
@@ -132,6 +136,7 @@ std::string GlobalFunctions::GetGameXpText() {
 }
 
 void GlobalFunctions::AddGameXP(int number) {
+    eng::StoreTransaction earning;  // the experience, a level it reaches and that level's reward
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
     if (!WalletListener::current) return;
@@ -142,6 +147,8 @@ void GlobalFunctions::AddGameXP(int number) {
 void GlobalFunctions::showLevelUp() {
     if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
+    // The reward and the cleared flag together: a kill halfway neither loses nor repeats it.
+    eng::StoreTransaction reward;
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
     // cleared after them, so only this level's reward is paid.
@@ -207,6 +214,7 @@ void GlobalFunctions::InitCallback() {
 void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
 
 void GlobalFunctions::onEnable() {
+    eng::StoreTransaction volumes;
     if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
     if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
     // The music switch starts on: an absent switch reads as off, and a new player would hear no
@@ -220,29 +228,33 @@ void GlobalFunctions::start() {
 }
 
 void GlobalFunctions::writeFirstRunValues() {
+    // One action: a kill halfway must not leave the purse paid without its flag (paid twice later).
+    eng::StoreTransaction firstRun;
     if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
-    if (!store().hasKey("setInitialCoinsGems")) {
+    if (!store().hasKey(Keys::SetInitialCoinsGems)) {
         AddCoins(GameConstant::STARTING_COINS);
         AddGems(GameConstant::STARTING_GEMS);
-        store().setInt("setInitialCoinsGems", 1);
+        store().setInt(Keys::SetInitialCoinsGems, 1);
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
-    if (!store().hasKey("Aquarium_1"))
-        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
-            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
-    if (!store().hasKey("noBurnBoost"))
-        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
-    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
-    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+    if (!store().hasKey(PreferenceKeys::decorKey(InteriorType::Aquarium, 1)))
+        for (InteriorType item : kInteriorTypes)
+            for (int shop = 1; shop <= 4; ++shop) store().setInt(PreferenceKeys::decorKey(item, shop), 0);
+    if (!store().hasKey(PreferenceKeys::NoBurnBoost))
+        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost}) store().setInt(key, 3);
+    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
+    if (!store().hasKey(PreferenceKeys::ShowPrePlay)) store().setInt(PreferenceKeys::ShowPrePlay, 0);
 }
 
 // --- scene navigation and screen helpers ---
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Engine& engine = eng::Engine::current();
+    // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    store().sync();
     eng::Ref<eng::SceneObject> screen =
-        engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
+        engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
     auto load = engine.scenes().loadSceneAsync(SceneName);
     load->allowSceneActivation = false;

@@ -15,3 +15,7 @@ std::string PreferenceKeys::restaurantStars(int restaurant, int stars) {
 std::string PreferenceKeys::inGameCoins(int level, int restaurant) {
     return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
 }
+
+std::string PreferenceKeys::decorKey(InteriorType item, int restaurant) {
+    return std::string(interiorTypeName(item)) + "_" + std::to_string(restaurant);
+}
