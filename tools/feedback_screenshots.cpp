@@ -117,8 +117,9 @@ const std::map<std::string, std::function<void(eng::HeadlessDriver&)>>& states()
          [](eng::HeadlessDriver& d) {
              startShop(d, 1, 2);
              play(d, 0.5);
-             runUntilBurnSecondsLeft(d, cookOnePan(d), 0.0f);
-             d.runFor(0.25);
+             eng::Ref<CookingTimer> clock(cookOnePan(d));
+             d.runUntil([&] { return !clock || clock->burns > 0; }, 60);
+             d.runFor(0.3);
          }},
         {"locked-level",
          [](eng::HeadlessDriver& d) {
