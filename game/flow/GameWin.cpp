@@ -44,7 +44,9 @@ void GameWin::start() {
     if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(starRoutine());
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0) openRatingPopup();
+    // The rating comes once the player has seen the stars, not over them.
+    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0)
+        startRoutine(ratingAfterStars(starsRevealSeconds(GameSetting::Current_Stars) + kRatingAfterStars));
     if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
     if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
 }
@@ -91,6 +93,17 @@ void GameWin::popStar(int index) {
     eng::tween::scale(*star, {1, 1, 1}, 0.35f).ease(eng::Ease::OutBack);
     eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, star, eng::Layout::Reset);
     SoundManager::instance()->Sound_ClickCoin();
+}
+
+double GameWin::starsRevealSeconds(int stars) {
+    if (stars >= 3) return kSecondStarDelay + kThirdStarDelay;
+    if (stars == 2) return kSecondStarDelay;
+    return 0;
+}
+
+eng::Routine GameWin::ratingAfterStars(double seconds) {
+    co_await eng::WaitSeconds{seconds};
+    openRatingPopup();
 }
 
 void GameWin::openRatingPopup() {
