@@ -4,7 +4,7 @@
 //   feedback_screenshots OUT_DIR [WIDTHxHEIGHT] [STATE...]
 //
 // STATE: topbar-count, topbar-timed, topbar-noburn, topbar-norun, burn-countdown, burn, locked-level,
-// cannot-pay, booster-on, booster-card, customers, discard (all of them when none is named). Each is
+// cannot-pay, booster-on, booster-card, customers (all of them when none is named). Each is
 // written to OUT_DIR/STATE.png.
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +25,6 @@
 #include "game/data/GameSetting.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/TappableCookedItem.h"
-#include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
@@ -155,26 +154,6 @@ const std::map<std::string, std::function<void(eng::HeadlessDriver&)>>& states()
          [](eng::HeadlessDriver& d) {
              startShop(d, 1, 3);
              play(d, 14.5);
-         }},
-        {"discard",
-         [](eng::HeadlessDriver& d) {
-             startShop(d, 1, 2);
-             play(d, 0.5);
-             for (eng::SceneObject* o : withComponent<TappableItems>(d.engine())) {
-                 d.tap(*o);
-                 d.step();
-             }
-             d.runFor(6);
-             for (eng::SceneObject* o : withComponent<TappableCookedItem>(d.engine())) {
-                 d.tap(*o);
-                 d.step();
-             }
-             std::vector<eng::SceneObject*> plates = withComponent<TappableDish>(d.engine());
-             if (!plates.empty()) {
-                 d.tap(*plates.front());
-                 d.tap(*plates.front());
-             }
-             d.runFor(0.3);
          }},
     };
     return table;

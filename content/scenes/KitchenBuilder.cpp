@@ -63,6 +63,7 @@ KitchenBuilder::KitchenBuilder(SceneObject* canvas, int shop)
     SceneObject* container = ui::node(canvas, "DishesContainer");
     left_ = ui::node(container, "DishesLeft");
     right_ = ui::node(container, "DishesRight");
+    bins_ = ui::node(container, "DiscardBins");
 }
 
 void KitchenBuilder::counter(const std::string& name, Vec2 at, Vec2 size, const std::string& title) {
@@ -100,6 +101,12 @@ void KitchenBuilder::plates(const std::string& name, const std::string& foodID, 
             ui::picture(plate, "ProfitBio", "Images/booster_profit", {0.36f, 0.36f}, {0.32f, 0.32f});
         profit->object().setActive(false);
         dish->ProfitBioImage = &profit->object();
+        eng::Image* bin = ui::panel(bins_, n + "Bin", at, {0.8f, 0.8f}, pal::coral, 0.4f);
+        bin->shape.kind = eng::ShapeKind::Circle;
+        bin->shape.outline = 0.05f;
+        ui::picture(&bin->object(), "Icon", "emoji:🗑️", {0, 0}, {0.55f, 0.55f});
+        bin->object().setActive(false);
+        dish->discardBin = &bin->object();
         plate->setActive(false);
         plates.emplace_back(plate);
     }
