@@ -85,6 +85,20 @@ TEST_F(LevelSelectTest, ALockedLevelShowsItsNumberAndATapShakesItAndSaysWhichLev
     EXPECT_EQ(sceneName(), "Map");
 }
 
+TEST_F(LevelSelectTest, TheMouseWheelScrollsTheList) {
+    openLevelList(1);
+    eng::SceneObject* content = find("Canvas/Levels/Card/LevelsView/Content");
+    eng::SceneObject* view = find("Canvas/Levels/Card/LevelsView");
+    const float top = content->localPosition().y;
+    const eng::Vec3 at = view->position();
+    driver->engine().input().queueScroll({at.x, at.y}, {0, -3});
+    driver->step();
+    EXPECT_GT(content->localPosition().y, top + 1) << "down the list, towards level 50";
+    driver->engine().input().queueScroll({at.x, at.y}, {0, 10});
+    driver->step();
+    EXPECT_FLOAT_EQ(content->localPosition().y, top) << "back at level 1, and no further";
+}
+
 struct StartCase {
     int shop, level;
 };
