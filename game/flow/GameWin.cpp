@@ -157,7 +157,7 @@ void GameWin::GoNext() {
     recordRun();
     if (isLastLevel(r, n)) {
         // Every win of a shop's last level goes back to the map, a replay as much as the first win.
-        if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
+        if (r == GameConstant::RestaurantsNumber) eng::log::info("the last level of the last shop is won");
         leaveTo("Map");
     } else if (n % 2 == 1) {
         if (!(r == 1 && n == 1)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 1);

@@ -161,8 +161,14 @@ void GlobalFunctions::showLevelUp() {
 int GlobalFunctions::getUnlockedRestaurant() { return store().getInt(Keys::UnlockedRestaurant); }
 
 void GlobalFunctions::UnlockRestaurant(int number) {
-    eng::log::info("UnlockRestaurant " + std::to_string(number));
-    if (getUnlockedRestaurant() < number) store().setInt(Keys::UnlockedRestaurant, number);
+    const int open = getUnlockedRestaurant();
+    if (open >= number) {
+        eng::log::info("shop " + std::to_string(number) + " was open already (shops up to " + std::to_string(open) +
+                       " are)");
+        return;
+    }
+    store().setInt(Keys::UnlockedRestaurant, number);
+    eng::log::info("shop " + std::to_string(number) + " is now open");
 }
 
 double GlobalFunctions::checkRewardedVideoHoursPassed() { return kRewardedVideo.hoursPassed(); }

@@ -281,7 +281,7 @@ TEST_F(GameWinTest, NextLeadsOnByTheKindOfLevel) {
         EXPECT_EQ(prefs().getInt("showPrePlay"), c.prePlayFlag);
         EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), c.unlocked);
         EXPECT_EQ(prefs().getInt("NewRestaurantUnlockedPopup"), c.newShopFlag);
-        EXPECT_EQ(eng::log::contains("brrr"), c.shop == 4 && c.level == 50);
+        EXPECT_EQ(eng::log::contains("the last level of the last shop is won"), c.shop == 4 && c.level == 50);
         EXPECT_EQ(eng::Time::timeScale(), 1.f);
     }
 }
