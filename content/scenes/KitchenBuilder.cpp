@@ -20,6 +20,7 @@
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ KitchenBuilder::KitchenBuilder(SceneObject* canvas, int shop)
     floor->shape.outline = 0;
     back_ = ui::node(root_, "Slots");
     states_ = root_->addComponent<DishesStates>();
-    SceneObject* container = ui::node(canvas, "DishesContainer");
-    left_ = ui::node(container, "DishesLeft");
-    right_ = ui::node(container, "DishesRight");
+    SceneObject* container = ui::node(canvas, names::DishesContainer);
+    left_ = ui::node(container, names::DishesLeft);
+    right_ = ui::node(container, names::DishesRight);
     bins_ = ui::node(container, "DiscardBins");
 }
 
@@ -114,7 +115,7 @@ void KitchenBuilder::plates(const std::string& name, const std::string& foodID, 
 
 SceneObject* KitchenBuilder::clock(SceneObject* parent, Vec2 at, float seconds, FoodOption option,
                                    SceneObject* food) {
-    SceneObject* c = ui::node(parent, "Clock", at, {0.42f, 0.42f});
+    SceneObject* c = ui::node(parent, names::Clock, at, {0.42f, 0.42f});
     auto* timer = c->addComponent<CookingTimer>();
     timer->imgClockEmpty = ui::picture(c, "Empty", CookingTimer::kCooking.empty, {0, 0}, {0.36f, 0.36f});
     eng::Image* full = ui::picture(c, "Full", CookingTimer::kCooking.full, {0, 0}, {0.36f, 0.36f});
@@ -170,7 +171,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         item->setActive(false);
 
         eng::Image* noBurn =
-            ui::picture(pan, "noBurn", "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
+            ui::picture(pan, names::NoBurnMarker, "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
         noBurn->object().setActive(false);
         // Smoke in the last seconds, a puff at the burn.
         SceneObject* smokeObject = ui::node(pan, "BurnSmoke", {0, 0.35f});

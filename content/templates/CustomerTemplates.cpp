@@ -94,9 +94,9 @@ void buildCustomer(SceneObject& root, const std::string& face, eng::Color shirt)
     pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.55f, 1.1f}, {1.2f, 1.2f}, 1);
 
     eng::Image* reaction = ui::panel(&root, "Expressions", {-1.05f, 1.2f}, {1.2f, 0.9f}, pal::cream, 0.35f);
-    ui::picture(&reaction->object(), "Reaction", "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
-    SceneObject* gold = ui::node(&reaction->object(), "GoldBonus", {0, -0.27f});
-    ui::label(gold, "Coins", "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
+    ui::picture(&reaction->object(), names::Reaction, "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
+    SceneObject* gold = ui::node(&reaction->object(), names::GoldBonus, {0, -0.27f});
+    ui::label(gold, names::GoldBonusCoins, "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
     reaction->object().setActive(false);
     pc->Expressions = &reaction->object();
 

@@ -5,11 +5,13 @@
 #include "engine/core/Templates.h"
 #include "engine/os/BackButton.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/ui/TapCooldown.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/LevelRuleLabel.h"
 #include "game/level/StarEffect.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
     buy->object().setActive(false);
     eng::Button* use = ui::button(p, "btn-use", "USE", {0, -0.85f}, {1.7f, 0.55f}, pal::rose,
                                   [popup, k] { popup->UseBooster(k); });
+    // USE takes BUY's place once a stock is bought: a quick second tap must not switch it on as well.
+    use->object().addComponent<eng::TapCooldown>();
     use->object().setActive(false);
     // Switched on: said in words where USE was, and the card lights up.
     eng::Image* on = ui::panel(p, "isOn", {0, -0.85f}, {1.7f, 0.55f}, pal::teal, 0.27f);
@@ -114,8 +118,8 @@ void loadingScreen(SceneObject& root) {
     ui::backdrop(&root)->color = pal::ink;
     ui::picture(&root, "Logo", "emoji:🛍", {0, 1.4f}, {1.8f, 1.8f});
     ui::label(&root, "Title", "Glimmora", {0, 0.1f}, {8, 0.9f}, 0.8f, pal::gold)->shadow = true;
-    ui::label(&root, "LoadingText", "", {0, -1.1f}, {12, 0.5f}, 0.34f, pal::cream, false);
-    SceneObject* slider = ui::node(&root, "Slider", {0, -2.0f}, {7, 0.4f});
+    ui::label(&root, names::LoadingText, "", {0, -1.1f}, {12, 0.5f}, 0.34f, pal::cream, false);
+    SceneObject* slider = ui::node(&root, names::LoadingSlider, {0, -2.0f}, {7, 0.4f});
     auto* s = slider->addComponent<eng::Slider>();
     s->interactable = false;
     s->fillRect = ui::bar(slider, "Fill", {0, 0}, {7, 0.36f}, pal::rose, 0);

@@ -6,6 +6,7 @@
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ SceneObject* statRow(SceneObject* parent, const char* name, const char* caption,
     // The bar's track and its fill are both children of the row: the popup finds "Fill" there.
     const Vec2 size{2.2f, 0.26f};
     ui::panel(row, "FillTrack", {0.75f, 0}, size, pal::shade, size.y / 2);
-    eng::Image* fill = ui::panel(row, "Fill", {0.75f, 0}, size, color, size.y / 2);
+    eng::Image* fill = ui::panel(row, names::RowFill, {0.75f, 0}, size, color, size.y / 2);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->setFillAmount(0);
-    ui::label(row, "LvlNumber", "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
+    ui::label(row, names::RowNumber, "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
     return row;
 }
 

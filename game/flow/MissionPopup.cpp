@@ -12,6 +12,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -126,7 +127,7 @@ void MissionPopup::hideMissionPopup() {
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)
         if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
-            for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
+            for (const char* side : {names::DishesRightPath, names::DishesLeftPath})
                 if (eng::SceneObject* plates = canvas->find(side))
                     for (size_t i = 0; i < plates->childCount(); ++i) {
                         eng::SceneObject* plate = plates->child(i);

@@ -10,6 +10,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ void PrePlayPopup::setBoostUpgradesPercentage() {
 
 void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) const {
     if (!row) return;
-    if (eng::SceneObject* number = row->find("LvlNumber"))
+    if (eng::SceneObject* number = row->find(names::RowNumber))
         if (auto* text = number->getComponent<eng::Text>()) text->text = std::to_string(count);
-    if (eng::SceneObject* fill = row->find("Fill"))
+    if (eng::SceneObject* fill = row->find(names::RowFill))
         if (auto* image = fill->getComponent<eng::Image>())
             image->setFillAmount(static_cast<float>(count) /
                                  static_cast<float>(shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant)));

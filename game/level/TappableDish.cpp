@@ -20,6 +20,7 @@
 #include "game/level/RollingBandItem.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TappableDish::onTap(const eng::TapEvent&) {
 }
 
 bool TappableDish::mayServe() const {
-    if (eng::SceneObject* clockObject = object().find("Clock"))
+    if (eng::SceneObject* clockObject = object().find(names::Clock))
         if (auto* clock = clockObject->getComponent<CookingTimer>(); clock && !clock->isDone) return false;
     if (TutorialController::isTutorial)
         if (RestaurantManager* m = RestaurantManager::instance.get();

@@ -25,6 +25,7 @@
 #include "game/progress/WalletListener.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -267,10 +268,10 @@ eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
-        if (eng::SceneObject* t = screen->find("LoadingText"))
+        if (eng::SceneObject* t = screen->find(names::LoadingText))
             if (auto* label = t->getComponent<eng::Text>())
                 label->text = std::string(texts[eng::Random::range(0, static_cast<int>(texts.size()))]);
-        if (eng::SceneObject* s = screen->find("Slider")) slider = s->getComponent<eng::Slider>();
+        if (eng::SceneObject* s = screen->find(names::LoadingSlider)) slider = s->getComponent<eng::Slider>();
     }
     while (true) {
         if (load->isDone()) {
