@@ -29,6 +29,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
     eng::SceneObject* sound = find("Canvas/Settings/Card/SoundRow/Slider");
     ASSERT_NE(sound, nullptr);
     const float width = sound->size().x * sound->lossyScale().x;
+    driver->runFor(eng::TapCooldown::kPopInSeconds + 0.05);  // the popup takes taps once it is in
     driver->tapAt({sound->position().x - width / 2 + width / 3, sound->position().y});
     ASSERT_TRUE(tap("Canvas/Settings/Card/btnMusicSwitch"));
     EXPECT_EQ(tunes(), none);

@@ -11,6 +11,7 @@
 #include "engine/os/AddressOpener.h"
 #include "engine/os/BackButton.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/data/GameLinks.h"
@@ -82,10 +83,11 @@ class SettingsTest : public MapFixture {
         driver->step();
         ASSERT_TRUE(shown("Canvas/PausePopup"));
     }
-    // Taps a slider at a share of its width, as a finger would.
+    // Taps a slider at a share of its width, as a finger would, once the popup takes taps.
     void tapSlider(const std::string& path, float share) {
         eng::SceneObject* o = find(path);
         ASSERT_NE(o, nullptr) << path;
+        driver->runFor(eng::TapCooldown::kPopInSeconds + 0.05);
         const eng::Vec3 at = o->position();
         const float width = o->size().x * o->lossyScale().x;
         driver->tapAt({at.x - width / 2 + width * share, at.y});
@@ -271,6 +273,7 @@ TEST_F(SettingsTest, SlidersShowTheStoredVolumesAndAMoveIsStoredAndHeardAtOnce) 
     EXPECT_NEAR(volumeOfPlaying(kMenuMusic), 0.1f, 0.01f) << "the map music at once";
 
     // Dragging the music knob all the way to the left mutes the music.
+    driver->runFor(eng::TapCooldown::kPopInSeconds + 0.05);
     eng::SceneObject* o = find(music);
     const eng::Vec3 at = o->position();
     driver->engine().input().pointerDown({at.x, at.y});
