@@ -68,7 +68,7 @@ bool reach(eng::HeadlessDriver& driver, const std::string& state) {
     if (state == "win" || state == "rating") {
         GameSetting::Current_Coins = GameSetting::STAR3 + 35;
         manager->showGameWinPopup();
-        driver.runFor(state == "win" ? 2.5 : 0.6);
+        driver.runFor(state == "win" ? 2.5 : 3.2);  // the rating asks after the stars
     } else if (state == "continue") {
         GameSetting::Current_Coins = GameSetting::STAR1 * 3 / 4;
         GameSetting::gameLoseType = 2;
