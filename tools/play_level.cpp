@@ -2,7 +2,8 @@
 //
 //   play_level SHOP LEVEL [SKILL] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]
 //
-// SKILL is competent (0.25 s between taps), slow (1.5 s) or idle; SEED the random seed (default 1).
+// SKILL is competent (0.25 s between taps), slow (1.5 s) or idle, with "+boosters" to switch on every
+// booster in stock; SEED the random seed (default 1).
 // With BOT_TRACE set in the environment every tap is printed with its game time.
 #include <cstdio>
 #include <cstdlib>

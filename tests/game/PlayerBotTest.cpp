@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/GameContent.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
@@ -192,5 +193,41 @@ TEST_F(BotOnShippedLevels, WorkersHandBackWhatALevelPlayedHereGives) {
         EXPECT_EQ(pooled[i].levelTime, here.levelTime);
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct BoosterCase {
+    const char* name;
+    int shop;
+    int level;
+    int stockLeft;  // of each of the three, from a new game's three
+};
+
+class BotWithBoosters : public BotOnShippedLevels, public ::testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BotWithBoosters, SwitchesOnEveryBoosterOfferedAndNoOther) {
+    const BoosterCase& c = GetParam();
+    LevelRun run;
+    run.shop = c.shop;
+    run.level = c.level;
+    run.skill = *BotSkill::named("competent+boosters");
+    ASSERT_TRUE(run.skill.useBoosters);
+    const LevelOutcome o = playLevel(run);
+    ASSERT_TRUE(o.finished) << o.error;
+    EXPECT_TRUE(o.won);
+    // The level's store is still in place after the run.
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    EXPECT_EQ(store.getInt("noBurnBoost"), c.stockLeft);
+    EXPECT_EQ(store.getInt("profitBoost"), c.stockLeft);
+    EXPECT_EQ(store.getInt("fastCookBoost"), c.stockLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotWithBoosters,
+                         ::testing::Values(BoosterCase{"FashionLevel4NoneOffered", 1, 4, 3},
+                                           BoosterCase{"FashionLevel7AllOffered", 1, 7, 2},
+                                           BoosterCase{"JewelleryLevel1AllOffered", 3, 1, 2}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

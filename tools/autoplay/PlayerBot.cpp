@@ -99,10 +99,18 @@ std::string comboOf(const std::vector<std::string>& steps) {
 }  // namespace
 
 std::optional<BotSkill> BotSkill::named(const std::string& name) {
-    if (name == "competent") return competent();
-    if (name == "slow") return slow();
-    if (name == "idle") return idler();
-    return std::nullopt;
+    const std::string suffix = "+boosters";
+    const bool boosters = name.size() > suffix.size() && name.ends_with(suffix);
+    const std::string base = boosters ? name.substr(0, name.size() - suffix.size()) : name;
+    std::optional<BotSkill> out;
+    if (base == "competent") out = competent();
+    if (base == "slow") out = slow();
+    if (base == "idle") out = idler();
+    if (out && boosters) {
+        out->useBoosters = true;
+        out->name = name;
+    }
+    return out;
 }
 
 // A dish slot of an order bubble still to serve, as the bubble shows it.

@@ -41,7 +41,7 @@ struct BotSkill {
     static BotSkill competent() { return {"competent", 0.25, false, false}; }
     static BotSkill slow() { return {"slow", 1.5, false, false}; }
     static BotSkill idler() { return {"idle", 0.25, false, true}; }
-    // "competent", "slow" or "idle"; none for any other name.
+    // "competent", "slow" or "idle", each optionally followed by "+boosters"; none for any other name.
     static std::optional<BotSkill> named(const std::string& name);
 };
 
