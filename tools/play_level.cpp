@@ -15,7 +15,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: play_level SHOP LEVEL [competent|slow|idle] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]\n");
+        std::fprintf(
+            stderr, "usage: play_level SHOP LEVEL [competent|slow|idle] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]\n");
         return 2;
     }
     LevelRun run;
@@ -44,10 +45,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const LevelOutcome o = playLevel(run);
-    std::printf("shop %d level %d (type %d) %s seed %llu: %s, %d stars, coins %d against %d/%d/%d, "
-                "served %d of %d, lost %d, burns %d, taps %d, %.0f s%s%s\n",
-                run.shop, run.level, o.levelType, run.skill.name.c_str(), static_cast<unsigned long long>(run.seed),
-                o.won ? "won" : "lost", o.stars, o.coins, o.star1, o.star2, o.star3, o.served, o.customers, o.lost,
-                o.burns, o.taps, o.gameSeconds, o.error.empty() ? "" : ": ", o.error.c_str());
+    std::printf(
+        "shop %d level %d (type %d) %s seed %llu: %s, %d stars, coins %d against %d/%d/%d, "
+        "served %d of %d, lost %d, burns %d, taps %d, %.0f s%s%s\n",
+        run.shop, run.level, o.levelType, run.skill.name.c_str(), static_cast<unsigned long long>(run.seed),
+        o.won ? "won" : "lost", o.stars, o.coins, o.star1, o.star2, o.star3, o.served, o.customers, o.lost,
+        o.burns, o.taps, o.gameSeconds, o.error.empty() ? "" : ": ", o.error.c_str());
     return o.finished ? 0 : 1;
 }

@@ -12,8 +12,8 @@
 std::string encodeOutcome(const LevelOutcome& o) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %.3f ", o.finished ? 1 : 0,
-                  o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType, o.customers, o.served,
-                  o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds);
+                  o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType, o.customers,
+                  o.served, o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds);
     std::string error = o.error;
     std::replace(error.begin(), error.end(), '\n', ' ');
     return buf + error;
@@ -22,8 +22,8 @@ std::string encodeOutcome(const LevelOutcome& o) {
 bool decodeOutcome(const std::string& line, LevelOutcome& o) {
     std::istringstream in(line);
     int finished = 0, won = 0;
-    in >> finished >> won >> o.stars >> o.coins >> o.star1 >> o.star2 >> o.star3 >> o.levelType >> o.customers >>
-        o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >> o.gameSeconds;
+    in >> finished >> won >> o.stars >> o.coins >> o.star1 >> o.star2 >> o.star3 >> o.levelType >>
+        o.customers >> o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >> o.gameSeconds;
     if (!in) return false;
     o.finished = finished != 0;
     o.won = won != 0;
@@ -71,8 +71,8 @@ struct Worker {
 
 }  // namespace
 
-std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs, const LevelProgress& progress,
-                                     double every) {
+std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs,
+                                     const LevelProgress& progress, double every) {
     std::vector<LevelOutcome> out(runs.size());
     for (LevelOutcome& o : out) o.error = "its worker stopped before playing it";
     if (runs.empty()) return out;
@@ -130,7 +130,8 @@ std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs
         poll(fds.data(), fds.size(), 500);
         for (const pollfd& p : fds) {
             if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            Worker& w = *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
+            Worker& w =
+                *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
             char buf[8192];
             const ssize_t n = read(w.fd, buf, sizeof buf);
             if (n <= 0) {
@@ -147,7 +148,8 @@ std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs
                 w.buffer.erase(0, nl + 1);
                 const size_t space = line.find(' ');
                 const size_t index = std::strtoul(line.c_str(), nullptr, 10);
-                if (space != std::string::npos && index < out.size() && decodeOutcome(line.substr(space + 1), out[index]))
+                if (space != std::string::npos && index < out.size() &&
+                    decodeOutcome(line.substr(space + 1), out[index]))
                     ++done;
                 --w.busy;
                 handOut(w);

@@ -19,9 +19,10 @@ namespace {
 // The kitchen items of each shop, as the kitchen set-up reads them.
 const std::vector<std::vector<const char*>>& shopItems() {
     static const std::vector<std::vector<const char*>> items{
-        {"RollingBandUpgrade", "BurgerDishUpgrade", "BurgerPanUpgrade", "HotdogDishUpgrade", "HotdogPanUpgrade"},
-        {"RollingBand1Upgrade", "PastaDishUpgrade", "PastaPanUpgrade", "SalmonDishUpgrade", "SalmonPanUpgrade",
-         "SoupUpgrade"},
+        {"RollingBandUpgrade", "BurgerDishUpgrade", "BurgerPanUpgrade", "HotdogDishUpgrade",
+         "HotdogPanUpgrade"},
+        {"RollingBand1Upgrade", "PastaDishUpgrade", "PastaPanUpgrade", "SalmonDishUpgrade",
+         "SalmonPanUpgrade", "SoupUpgrade"},
         {"RollingBand2Upgrade", "SpringRollsDishUpgrade", "SpringRollsPanUpgrade", "ChickenWingsDishUpgrade",
          "ChickenWingsPanUpgrade", "ShrimpsPanUpgrade", "ChineseSoupUpgrade"},
         {"RollingBand3Upgrade", "RectangleWaffleDishUpgrade", "RectangleWaffleGrillPanUpgrade",
@@ -84,15 +85,15 @@ LevelOutcome playLevel(const LevelRun& run) {
         out.taps = bot.taps();
         out.gameSeconds = e.timeState().gameTime - start;
         out.coins = GameSetting::Current_Coins;
-    out.star1 = GameSetting::STAR1;
-    out.star2 = GameSetting::STAR2;
-    out.star3 = GameSetting::STAR3;
-    out.stars = !out.won ? 0 : out.coins >= out.star3 ? 3 : out.coins >= out.star2 ? 2 : 1;
-    out.levelType = GameSetting::levelType;
-    out.customers = GameSetting::CUS_NUM;
-    out.served = GameSetting::customersServed;
-    out.lost = GameSetting::customersLeftUnserved;
-    out.burns = GameSetting::foodBurned;
+        out.star1 = GameSetting::STAR1;
+        out.star2 = GameSetting::STAR2;
+        out.star3 = GameSetting::STAR3;
+        out.stars = !out.won ? 0 : out.coins >= out.star3 ? 3 : out.coins >= out.star2 ? 2 : 1;
+        out.levelType = GameSetting::levelType;
+        out.customers = GameSetting::CUS_NUM;
+        out.served = GameSetting::customersServed;
+        out.lost = GameSetting::customersLeftUnserved;
+        out.burns = GameSetting::foodBurned;
         out.loseType = GameSetting::gameLoseType;
     }
     GameSetting::resetToStart();

@@ -89,7 +89,8 @@ class PlayerBot {
     void watchPlates();
     // The order in which `items` (first the finished item) most likely went onto a plate that shows
     // `picture`, for a plate first seen full.
-    std::vector<std::string> likelySteps(const std::vector<std::string>& items, const std::string& picture) const;
+    std::vector<std::string> likelySteps(const std::vector<std::string>& items,
+                                         const std::string& picture) const;
     const Dish* dishOfFirstItem(const std::string& item) const;
     bool tapObject(eng::SceneObject& object);
 
