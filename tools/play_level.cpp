@@ -4,7 +4,8 @@
 //
 // SKILL is competent (0.25 s between taps), slow (1.5 s) or idle, with "+boosters" to switch on every
 // booster in stock; SEED the random seed (default 1).
-// With BOT_TRACE set in the environment every tap is printed with its game time.
+// With BOT_TRACE set in the environment every tap is printed with its game time; with BOT_SHOT=PATH the
+// screen is saved as a PNG after BOT_SHOT_AT seconds of play (default 30).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     run.trace = std::getenv("BOT_TRACE") != nullptr;
+    if (const char* shot = std::getenv("BOT_SHOT")) run.screenshotPath = shot;
+    if (const char* at = std::getenv("BOT_SHOT_AT")) run.screenshotAt = std::atof(at);
     eng::log::setEcho(false);
     std::string problems;
     if (!installGameContent(defaultContentDir(), &problems)) {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -79,8 +81,13 @@ LevelOutcome playLevel(const LevelRun& run) {
 
         PlayerBot bot(driver, run.skill, run.seed * 0x9E3779B97F4A7C15ull + 1);
         bot.setTrace(run.trace);
-        out.finished = bot.playLevel(run.maxSeconds);
-        out.error = bot.error();
+        if (!run.screenshotPath.empty()) {
+            bot.playFor(run.screenshotAt);
+            if (!eng::renderScreenshot(e, 1280, 720, run.screenshotPath, &gameArt()))
+                out.error = "could not write " + run.screenshotPath;
+        }
+        out.finished = bot.playLevel(std::max(0.0, run.maxSeconds - (e.timeState().gameTime - start)));
+        if (out.error.empty()) out.error = bot.error();
         out.won = shownAt(e, "Canvas/GameWin");
         out.taps = bot.taps();
         out.gameSeconds = e.timeState().gameTime - start;

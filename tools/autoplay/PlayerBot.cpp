@@ -150,23 +150,30 @@ bool PlayerBot::tapObject(SceneObject& object) {
     return driver_.tap(object);
 }
 
-bool PlayerBot::playLevel(double maxGameSeconds) {
+bool PlayerBot::levelOver() const {
     eng::Engine& e = driver_.engine();
-    const double until = e.timeState().realTime + maxGameSeconds;
-    nextDecision_ = e.timeState().realTime;
+    return shown(e.find("Canvas/GameWin")) || shown(e.find("Canvas/GameLose"));
+}
+
+bool PlayerBot::playFor(double seconds) {
+    eng::Engine& e = driver_.engine();
+    const double until = e.timeState().realTime + seconds;
+    nextDecision_ = std::max(nextDecision_, e.timeState().realTime);
     std::uniform_real_distribution<double> jitter(0.8, 1.2);
-    while (!shown(e.find("Canvas/GameWin")) && !shown(e.find("Canvas/GameLose"))) {
+    while (!levelOver()) {
         const double now = e.timeState().realTime;
-        if (now >= until) {
-            error_ =
-                "the level did not end within " + std::to_string(static_cast<int>(maxGameSeconds)) + " s";
-            return false;
-        }
+        if (now >= until) return false;
         if (now >= nextDecision_)
             nextDecision_ = now + (act() ? skill_.reactionSeconds * jitter(rng_) : kLookAgainSeconds);
         driver_.step();
     }
     return true;
+}
+
+bool PlayerBot::playLevel(double maxGameSeconds) {
+    if (playFor(maxGameSeconds)) return true;
+    error_ = "the level did not end within " + std::to_string(static_cast<int>(maxGameSeconds)) + " s";
+    return false;
 }
 
 bool PlayerBot::handleScreens() {

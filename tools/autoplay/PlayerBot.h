@@ -52,6 +52,11 @@ class PlayerBot {
     // Plays the loaded shop scene from its booster popup until the win or loss screen shows; false
     // (with `error` set) when that has not happened after `maxGameSeconds` of game time.
     bool playLevel(double maxGameSeconds);
+    // Plays on for `seconds` (frames stepped, real time); true when the level ended in that time. A
+    // caller may look at the game or tap elsewhere between two calls.
+    bool playFor(double seconds);
+    // Whether the win or the loss screen shows.
+    bool levelOver() const;
     // One decision: at most one tap (two for a double tap). True when it tapped.
     bool act();
 
