@@ -43,6 +43,11 @@ public:
     // Returns false when nothing was drawn (empty, fully transparent or outside the clip).
     bool draw(const TextureRegion& region, const std::vector<UV>& triangles, const LocalRect& rect,
               const Affine2& toPixels, Color color);
+    // A width x height picture assembled from the nine slices of a template (see ShapeRaster::slices):
+    // corners and edge tiles copied, the inside filled. False (nothing drawn) unless the picture is an
+    // unscaled whole-pixel copy; the caller then draws the whole picture.
+    bool drawSliced(const TextureRegion& tmpl, int margin, int width, int height, const std::vector<UV>& triangles,
+                    const LocalRect& rect, const Affine2& toPixels, Color color);
     // Whether triangles under a transform make an unrotated rectangle, drawn as a whole-pixel copy.
     static bool copies(const std::vector<UV>& triangles, const Affine2& toPixels);
     // The pixel bounds of a local rect under a transform.
@@ -60,6 +65,10 @@ private:
     bool copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
                   const Affine2& toPixels, SDL_Color color);
     void fill(const SDL_Rect& dst, SDL_Color color);
+    // The whole-pixel rectangle an unscaled copy of a width x height picture covers; false when the
+    // copy would be scaled, turned or cut.
+    bool unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels, int width,
+                        int height, SDL_Rect& dst) const;
     // An unscaled copy of src to dst, cut into a fill of the opaque part and copies of the rest.
     void copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
 
