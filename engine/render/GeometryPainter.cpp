@@ -1,6 +1,7 @@
 #include "engine/render/GeometryPainter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -125,7 +126,43 @@ bool GeometryPainter::copies(const std::vector<UV>& tris, const Affine2& m) {
     return m.b == 0 && m.c == 0 && asRect(tris, u0, v0, u1, v1);
 }
 
+void GeometryPainter::setDirectSurface(SDL_Surface* surface) {
+    direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+bool GeometryPainter::blendDirect(const SDL_Rect& dst, SDL_Color c) {
+    SDL_Rect clip = clip_, bounds{0, 0, direct_->w, direct_->h}, area;
+    if (!SDL_IntersectRect(&clip, &bounds, &clip) || !SDL_IntersectRect(&dst, &clip, &area)) return true;
+    // Whatever SDL still has queued lands first.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) != 0) return false;
+    // SDL's blend of a colour: each channel becomes c * a / 255 + (255 - a) * d / 255, alpha
+    // a + (255 - a) * d / 255, in whole numbers. x / 255 is (x + 1 + (x >> 8)) >> 8 for every x
+    // up to 255 * 255, which lets the compiler work on many channels at once.
+    const uint32_t a = c.a, keep = 255 - a;
+    const uint8_t add[4] = {static_cast<uint8_t>(c.b * a / 255), static_cast<uint8_t>(c.g * a / 255),
+                            static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(a)};  // B G R A in memory
+    uint8_t pattern[64];
+    for (int i = 0; i < 64; ++i) pattern[i] = add[i & 3];
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch + area.x * 4;
+        int n = area.w * 4, i = 0;
+        for (; i + 64 <= n; i += 64)
+            for (int j = 0; j < 64; ++j) {
+                uint32_t t = keep * row[i + j];
+                row[i + j] = static_cast<uint8_t>(pattern[j] + ((t + 1 + (t >> 8)) >> 8));
+            }
+        for (; i < n; ++i) {
+            uint32_t t = keep * row[i];
+            row[i] = static_cast<uint8_t>(add[i & 3] + ((t + 1 + (t >> 8)) >> 8));
+        }
+    }
+    if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+    return true;
+}
+
 void GeometryPainter::fill(const SDL_Rect& dst, SDL_Color c) {
+    if (shortcuts_ && direct_ && c.a < 255 && blendDirect(dst, c)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque colour replaces what lies below, so it needs no blending (and SDL then fills rows
     // at memory speed). Blending at alpha 255 gives the same pixels.

@@ -53,6 +53,9 @@ public:
     // The pixel bounds of a local rect under a transform.
     static SDL_FRect bounds(const LocalRect& rect, const Affine2& toPixels);
 
+    // The software renderer's target surface (ARGB8888), where translucent fills are blended by
+    // this painter itself with SDL's own arithmetic, many pixels at a time; null: SDL blends them.
+    void setDirectSurface(SDL_Surface* surface);
     // Off: every copy is one whole SDL copy, the reference the shortcuts must match pixel for pixel.
     void setShortcuts(bool on) { shortcuts_ = on; }
 
@@ -75,6 +78,10 @@ private:
     SDL_Renderer* renderer_;
     SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
     std::vector<SDL_Vertex> vertices_;
+    // Blends a translucent colour over dst on the direct surface; false when it cannot.
+    bool blendDirect(const SDL_Rect& dst, SDL_Color color);
+
+    SDL_Surface* direct_ = nullptr;
     bool shortcuts_ = true;
     int drawCalls_ = 0;
     int triangles_ = 0;

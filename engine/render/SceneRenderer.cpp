@@ -14,6 +14,7 @@
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FontFiles.h"
 #include "engine/render/GeometryPainter.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/ParticleModel.h"
 #include "engine/render/ShapeRaster.h"
 #include "engine/render/ShapeTextures.h"
@@ -162,6 +163,7 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     ViewMapping mapping(engine.screen(), engine.camera());
     pixels_ = pixelTransform(mapping);
     painter_.resetCounts();
+    painter_.setDirectSurface(OffscreenTarget::surfaceOf(renderer_));
     stats_ = {};
 
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -64,6 +64,9 @@ std::vector<SceneCase> sceneCases() {
              panel(e, "Wall", {0, 2}, {18.2f, 5.4f}, Color::rgba(250, 214, 230), kSquare);
              panel(e, "Bar", {0, 4.4f}, {18.2f, 1.05f}, Color{0.29f, 0.17f, 0.32f, 0.88f}, kSquare);
              panel(e, "Stripe", {1.3f, -2}, {0.36f, 3}, Color::rgba(255, 255, 255, 70), kSquare);
+             // A popup's backdrop: a shade over the whole view and past it.
+             panel(e, "Backdrop", {0, 0}, {26.7f, 15}, Color::rgba(30, 12, 40, 150),
+                   {.kind = ShapeKind::Rect});
          }},
         {"rounded panels with rim, lip and gloss",
          [](eng::Engine& e) {
@@ -127,6 +130,8 @@ std::vector<SceneCase> sceneCases() {
              view->addComponent<eng::ScrollView>();
              panel(e, "Inside", {1.5f, 1}, {7, 5}, Color::rgba(219, 185, 204), kCounter, view);
              panel(e, "InsideFlat", {-2, -1}, {5, 3}, Color::rgba(250, 214, 230), kSquare, view);
+             panel(e, "InsideShade", {2, 1.5f}, {6, 3}, Color::rgba(20, 60, 220, 97),
+                   {.kind = ShapeKind::Rect}, view);
          }},
     };
 }
