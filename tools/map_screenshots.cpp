@@ -34,8 +34,8 @@ void storeGameInProgress() {
     p.setInt("Restaurant1_totalGems", 25);
     p.setInt("Restaurant1_totalCustomers", 66);
     p.setInt("Restaurant1_totalDishes", 99);
-    p.setInt(PreferenceKeys::kitchenUpgradeCount(1), 4);
-    p.setInt(PreferenceKeys::interiorUpgradeCount(1), 5);
+    p.setInt(PreferenceKeys::kitchenPurchases(1), 4);
+    p.setInt(PreferenceKeys::interiorPurchases(1), 5);
     p.setInt(PreferenceKeys::decorKey(InteriorType::Aquarium, 1), 2);
     p.setInt(PreferenceKeys::decorKey(InteriorType::Tables, 1), 1);
     p.setInt(PreferenceKeys::decorKey(InteriorType::TV, 1), 1);

@@ -7,11 +7,13 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
+#include "game/audio/SoundMap.h"
 #include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/ScreenBackdrop.h"
 
 namespace {
 
@@ -30,9 +32,11 @@ constexpr DecorSpots kRoomSpots{{{-5.7f, 0.9f}, {-1.9f, 1.5f}, {1.9f, 0.6f}, {5.
 void roomBackdrop(SceneObject* group, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
     SceneObject* room = ui::node(group, "Room");
-    ui::panel(room, "Wall", {0, 1.6f}, {kViewW + 0.4f, 7.0f}, theme.wall, 0);
+    // Wall and floor reach past the design area, for screens that show more above and below it.
+    const float beyond = 4.0f;
+    ui::panel(room, "Wall", {0, 1.6f + beyond / 2}, {kViewW + 0.4f, 7.0f + beyond}, theme.wall, 0);
     ui::panel(room, "Trim", {0, -1.8f}, {kViewW + 0.4f, 0.2f}, theme.wallTrim, 0);
-    ui::panel(room, "Floor", {0, -3.6f}, {kViewW + 0.4f, 3.6f}, theme.floor, 0);
+    ui::panel(room, "Floor", {0, -3.6f - beyond / 2}, {kViewW + 0.4f, 3.6f + beyond}, theme.floor, 0);
     eng::Image* awning = ui::panel(room, "Awning", {0, 3.55f}, {kViewW + 0.4f, 0.9f}, theme.accent, 0);
     awning->shape.gloss = 0.3f;
     eng::Text* title =
@@ -53,10 +57,15 @@ eng::Text* walletPill(SceneObject* parent, const char* name, const char* sprite,
 
 void buildRoom(eng::Scene& scene) {
     scene.create("GlobalFunctions")->addComponent<GlobalFunctions>();
+    // The room is one of the map's screens and plays the map's tune.
+    scene.create("MapMusic")->addComponent<SoundMap>();
+    // The room is one of the map's screens and plays the map's tune.
+    scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorUpgrades>();
     room->InteriorUpgradePopup = TemplatePaths::InteriorUpgradePopup;
+    canvas->addComponent<ScreenBackdrop>()->color = pal::mist;
 
     SceneObject* decor = ui::node(canvas, Tags::RestaurantBG);
     decor->setTag(Tags::RestaurantBG);

@@ -7,6 +7,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/audio/SoundManager.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/level/KitchenTable.h"
@@ -72,6 +73,7 @@ void itemTile(SceneObject* group, const KitchenRow& row, Vec2 at, KitchenUpgrade
     sparkles->count = 16;
     sparkles->spread = 1.2f;
     tile->addListener([screen, ref = eng::Ref<SceneObject>(o)] {
+        SoundManager::instance()->SoundButtonClick();
         if (ref) screen->showRestaurantUpgrade(ref.get());
     });
 }

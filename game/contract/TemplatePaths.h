@@ -17,6 +17,8 @@ struct TemplatePaths {
     static constexpr const char* PausePopup = "Game/PausePopup";
     static constexpr const char* PrePlay = "Game/PrePlay";
     static constexpr const char* RateUs = "Game/RateUs";
+    static constexpr const char* RewardPopup = "Game/RewardPopup";
+    static constexpr const char* Settings = "Game/Settings";
     static constexpr const char* SoundManager = "Game/SoundManager";
     static constexpr const char* StarParticles = "Game/StarParticles";
     static constexpr const char* UnlockRestaurant = "Game/UnlockRestaurant";
@@ -24,7 +26,7 @@ struct TemplatePaths {
     static constexpr const char* XpEffect = "Game/XpEffect";
 
     // Every path above, for the content check.
-    static constexpr std::array<const char*, 16> all{
+    static constexpr std::array<const char*, 18> all{
         CoinEffect,
         GemsEffect,
         InteriorUpgradePopup,
@@ -36,6 +38,8 @@ struct TemplatePaths {
         PausePopup,
         PrePlay,
         RateUs,
+        RewardPopup,
+        Settings,
         SoundManager,
         StarParticles,
         UnlockRestaurant,

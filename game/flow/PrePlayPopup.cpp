@@ -1,5 +1,4 @@
 #include "game/flow/PrePlayPopup.h"
-#include "game/progress/PreferenceKeys.h"
 
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/contract/ObjectNames.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = store().getInt(PreferenceKeys::kitchenUpgradeCount(CurrentRestaurant));
+    const int bought = StoredRange::count(PreferenceKeys::kitchenPurchases(CurrentRestaurant));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -103,7 +103,7 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = store().getInt(PreferenceKeys::interiorUpgradeCount(CurrentRestaurant));
+    const int bought = StoredRange::count(PreferenceKeys::interiorPurchases(CurrentRestaurant));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);

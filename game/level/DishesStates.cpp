@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/store/PreferenceStore.h"
 #include "game/level/KitchenTable.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -31,14 +31,13 @@ void applyCount(int count, Objects& items, bool show, Objects* lockers) {
 void DishesStates::setUpKitchen() {
     const int shop = LevelsSet::getCurrentRestaurant();
     currentLevel = LevelsSet::getCurrentLevelRestaurant();
-    eng::PreferenceStore& store = eng::PreferenceStore::instance();
     for (const KitchenRow& row : kitchenTable(shop)) {
         if (row.unlockLevel <= 0 || currentLevel < row.unlockLevel) continue;
         // Pans stand on the counter once they are in play; plates, belt items and portions wait for
         // their target or the belt to bring them out.
         const bool show = row.part == KitchenPart::Pans;
         if (row.objects) {
-            const int count = row.upgradable() ? std::max(0, store.getInt(row.storedKey())) : kKitchenUnits;
+            const int count = row.upgradable() ? StoredRange::kitchenLevel(row.storedKey()) : kKitchenUnits;
             applyCount(count, this->*row.objects, show, row.lockers ? &(this->*row.lockers) : nullptr);
         }
         if (row.field) {

@@ -43,7 +43,7 @@ void InteriorUpgradesPopup::setInteriorType(std::string_view type) {
         show(UpgradeArea.get(), paths::shopGroup(r));
     }
 
-    const int bought = store.getInt(PreferenceKeys::interiorUpgradeCount(r));
+    const int bought = store.getInt(PreferenceKeys::interiorPurchases(r));
     const int maximum = GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES[static_cast<size_t>(
         std::clamp(r, 1, GameConstant::RestaurantsNumber) - 1)];
     UpgradePercentage = static_cast<float>(bought) / static_cast<float>(maximum);

@@ -96,7 +96,7 @@ void InteriorUpgradesPopupItem::Upgrade() {
         GlobalFunctions::SubtractGems(ItemInfo->gems);
         GlobalFunctions::AddGameXP(ItemInfo->xp);
         store().setInt(currentLevelName, storedLevel() + 1);
-        const std::string count = PreferenceKeys::interiorUpgradeCount(currentRestaurant);
+        const std::string count = PreferenceKeys::interiorPurchases(currentRestaurant);
         store().setInt(count, store().getInt(count) + 1);
     }
     if (InteriorUpgrades* room = InteriorUpgrades::instance.get())

@@ -196,7 +196,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     // The step's badge promises its experience, so the purchase pays it.
     if (xp) GlobalFunctions::AddGameXP(*xp);
     hideUpgradeLevel(panel);
-    const std::string count = PreferenceKeys::kitchenUpgradeCount(CurrentRestaurant);
+    const std::string count = PreferenceKeys::kitchenPurchases(CurrentRestaurant);
     store().setInt(count, store().getInt(count) + 1);
     if (Notice) Notice->object().setActive(false);
     showWallet();

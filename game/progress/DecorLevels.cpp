@@ -1,14 +1,11 @@
 #include "game/progress/DecorLevels.h"
 
-#include "engine/store/PreferenceStore.h"
 #include "game/data/GameConstant.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 
 DecorLevels DecorLevels::read(int restaurant) {
-    eng::PreferenceStore& store = eng::PreferenceStore::instance();
-    const auto stored = [&](InteriorType type) {
-        return store.getInt(PreferenceKeys::decorKey(type, restaurant));
-    };
+    // Through the stored range: a damaged save cannot show or sell a level outside 0 to 3.
+    const auto stored = [&](InteriorType type) { return StoredRange::decorLevel(type, restaurant); };
     return {stored(InteriorType::Aquarium), stored(InteriorType::TV), stored(InteriorType::Tables),
             stored(InteriorType::Plants)};
 }

@@ -112,7 +112,7 @@ TEST_F(InteriorUpgradesTest, BuyingALevelShowsItInTheRoomAndTheNextPopupATwelfth
 
     EXPECT_FALSE(InteriorUpgradesPopup::instance) << "a purchase closes the popup";
     EXPECT_EQ(level(InteriorType::TV), 1);
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorUpgradeCount(1)), 1);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), 1);
     EXPECT_EQ(GlobalFunctions::GetCoins(), 1000 - 101);
     EXPECT_EQ(GlobalFunctions::GetGems(), 10 - 1);
     EXPECT_EQ(GlobalFunctions::GetGameXP(), xpBefore + 10);
@@ -155,7 +155,7 @@ TEST_F(InteriorUpgradesTest, AFinishedItemShowsItsLastPanelAndSellsNothing) {
     driver->step();
     EXPECT_EQ(level(InteriorType::Plants), 3);
     EXPECT_EQ(GlobalFunctions::GetCoins(), 5000);
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorUpgradeCount(1)), 0);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), 0);
 }
 
 TEST_F(InteriorUpgradesTest, ExactlyThePriceBuysAndTooFewGemsBuyNothingWhateverTheCoins) {
@@ -172,13 +172,13 @@ TEST_F(InteriorUpgradesTest, ExactlyThePriceBuysAndTooFewGemsBuyNothingWhateverT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prefs().setInt(PreferenceKeys::decorKey(InteriorType::Aquarium, 1), 0);
-        prefs().setInt(PreferenceKeys::interiorUpgradeCount(1), 0);
+        prefs().setInt(PreferenceKeys::interiorPurchases(1), 0);
         openRoom(1);
         setWallet(c.coins, c.gems);
         openPopup(1, "Aquarium");
         ASSERT_TRUE(pressBuy(1, "Aquarium", 0));
         EXPECT_EQ(level(InteriorType::Aquarium), c.bought ? 1 : 0);
-        EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorUpgradeCount(1)), c.bought ? 1 : 0);
+        EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), c.bought ? 1 : 0);
         EXPECT_EQ(GlobalFunctions::GetCoins(), c.bought ? 0 : c.coins);
         EXPECT_EQ(GlobalFunctions::GetGems(), c.bought ? 0 : c.gems);
         EXPECT_EQ(static_cast<bool>(InteriorUpgradesPopup::instance), !c.bought)
@@ -229,7 +229,7 @@ TEST_F(InteriorUpgradesTest, ABoughtLevelIsThereAfterARestart) {
     openRoom(1);
     EXPECT_TRUE(shown(item(1, "Tables") + "/level1"));
     EXPECT_TRUE(shown(item(1, "Tables") + "/" + paths::bulletFull(1)));
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorUpgradeCount(1)), 1);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), 1);
     EXPECT_EQ(GlobalFunctions::GetCoins(), 1000 - 101);
     eng::PreferenceStore::install(nullptr);
 }

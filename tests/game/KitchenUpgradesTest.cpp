@@ -164,7 +164,7 @@ TEST_F(KitchenUpgradesTest, BuyingBothStepsCompletesTheItemAndCountsTwoPurchases
     EXPECT_FALSE(shown(panel(3, "ShrimpsPan", 2))) << "the view moves on to the next step";
     EXPECT_TRUE(shown(panel(3, "ShrimpsPan", 3) + paths::PanelButton));
     EXPECT_EQ(text(panel(3, "ShrimpsPan", 3) + paths::PanelCoinsText), std::to_string(third.coins));
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(3)), 1);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenPurchases(3)), 1);
 
     ASSERT_TRUE(tap(panel(3, "ShrimpsPan", 3) + paths::PanelButton));
     driver->step();
@@ -176,8 +176,8 @@ TEST_F(KitchenUpgradesTest, BuyingBothStepsCompletesTheItemAndCountsTwoPurchases
     EXPECT_EQ(GlobalFunctions::GetCoins(), 100000 - second.coins - third.coins);
     EXPECT_EQ(GlobalFunctions::GetGems(), 100 - second.gems - third.gems);
     EXPECT_EQ(GlobalFunctions::GetGameXP(), second.xp + third.xp) << "each step pays the experience it shows";
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(3)), 2);
-    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(1)), 0) << "only the shop shown counts";
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenPurchases(3)), 2);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenPurchases(1)), 0) << "only the shop shown counts";
 
     // Coming back to the complete item shows it complete, with nothing to buy.
     ASSERT_TRUE(tap(picture(3, "ChineseSoup")));
@@ -218,7 +218,7 @@ TEST_F(KitchenUpgradesTest, APriceThePlayerCannotPayBuysNothingAndSaysWhy) {
         EXPECT_EQ(stored("HotdogPan"), 1);
         EXPECT_EQ(GlobalFunctions::GetCoins(), c.coins);
         EXPECT_EQ(GlobalFunctions::GetGems(), c.gems);
-        EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenUpgradeCount(1)), 0);
+        EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenPurchases(1)), 0);
         EXPECT_FALSE(markerShown(1, "HotdogPan", 2));
         EXPECT_TRUE(shown(panel(1, "HotdogPan", 2) + paths::PanelButton)) << "the offer stays";
         EXPECT_FALSE(find(picture(1, "HotdogPan") + "/" + paths::PurchaseSparkles)

@@ -4,12 +4,18 @@
 // item, then the toppings the order names; or a jewel from the jewellery case). It finds the stations
 // in the shop's kitchen table. Used by the end-to-end test and the level benchmarks.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 #include "game/level/KitchenTable.h"
 
 namespace eng {
 class HeadlessDriver;
+class SceneObject;
 }
 class PlayerController;
 
@@ -39,7 +45,15 @@ private:
     // same station; the target that brings out a line's plates or pans.
     const KitchenRow* rowOf(KitchenPart part, const std::string& food, const KitchenRow* beside) const;
     const KitchenRow* targetFor(const KitchenRow& line) const;
+    // Objects by path and the customers by tag, searched again only after the hierarchy changed.
+    eng::SceneObject* lookUp(const std::string& path) const;
+    const std::vector<eng::Ref<eng::SceneObject>>& customers() const;
+    void refreshCache() const;
 
     eng::HeadlessDriver& driver_;
     std::string error_;
+    mutable uint64_t cachedVersion_ = 0;
+    mutable std::unordered_map<std::string, eng::Ref<eng::SceneObject>> byPath_;
+    mutable std::vector<eng::Ref<eng::SceneObject>> customers_;
+    mutable bool customersFound_ = false;
 };
