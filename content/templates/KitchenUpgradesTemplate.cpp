@@ -84,7 +84,8 @@ void pricePill(SceneObject* items, const char* name, const char* textName, const
     SceneObject* pill = ui::node(items, name, at, {1.9f, 0.66f});
     ui::panel(pill, "Pill", {0, 0}, {1.9f, 0.66f}, eng::Color::rgba(255, 236, 244), 0.33f);
     ui::picture(pill, "Icon", sprite, {-0.6f, 0}, {0.52f, 0.52f});
-    ui::label(pill, textName, "0", {0.25f, -0.01f}, {1.2f, 0.42f}, 0.36f, color);
+    // No price until the screen writes the catalogue's: a panel never priced sells nothing.
+    ui::label(pill, textName, "", {0.25f, -0.01f}, {1.2f, 0.42f}, 0.36f, color);
 }
 
 // Level panel j: what the level brings, its price and experience, the buy button; "FullText" once the

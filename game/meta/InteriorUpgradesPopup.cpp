@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/UpgradePaths.h"
@@ -13,6 +12,7 @@
 #include "game/progress/DecorLevels.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -31,19 +31,17 @@ void InteriorUpgradesPopup::awake() {
 void InteriorUpgradesPopup::setInteriorType(std::string_view type) {
     interiorType = std::string(type);
     const std::optional<InteriorType> known = interiorTypeFromName(type);
-    eng::PreferenceStore& store = eng::PreferenceStore::instance();
     currentRestaurant = LevelsSet::getCurrentRestaurant();
     const int r = currentRestaurant;
 
     if (known) {
         const std::string item = paths::shopGroup(r) + "/" + interiorType;
         show(UpgradeArea.get(), item);
-        show(UpgradeArea.get(),
-             item + "/" + paths::levelChild(store.getInt(PreferenceKeys::decorKey(*known, r))));
+        show(UpgradeArea.get(), item + "/" + paths::levelChild(StoredRange::decorLevel(*known, r)));
         show(UpgradeArea.get(), paths::shopGroup(r));
     }
 
-    const int bought = store.getInt(PreferenceKeys::interiorPurchases(r));
+    const int bought = StoredRange::count(PreferenceKeys::interiorPurchases(r));
     const int maximum = GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES[static_cast<size_t>(
         std::clamp(r, 1, GameConstant::RestaurantsNumber) - 1)];
     UpgradePercentage = static_cast<float>(bought) / static_cast<float>(maximum);

@@ -15,6 +15,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 #include "game/ui/PurchaseNotice.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string InteriorUpgradesPopupItem::secondsText(float seconds) {
 }
 
 int InteriorUpgradesPopupItem::storedLevel() const {
-    return store().getInt(currentLevelName);
+    return StoredRange::decorLevel(interiorType, currentRestaurant);
 }
 
 void InteriorUpgradesPopupItem::start() {
@@ -97,7 +98,7 @@ void InteriorUpgradesPopupItem::Upgrade() {
         GlobalFunctions::AddGameXP(ItemInfo->xp);
         store().setInt(currentLevelName, storedLevel() + 1);
         const std::string count = PreferenceKeys::interiorPurchases(currentRestaurant);
-        store().setInt(count, store().getInt(count) + 1);
+        store().setInt(count, StoredRange::count(count) + 1);
     }
     if (InteriorUpgrades* room = InteriorUpgrades::instance.get())
         room->refreshInteriorUpgrades(interiorTypeName(interiorType));

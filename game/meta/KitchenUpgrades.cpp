@@ -17,6 +17,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PurchaseNotice.h"
 
@@ -93,7 +94,7 @@ void KitchenUpgrades::showRestaurantUpgrades() {
     levels_.clear();
     for (int shop = 1; shop <= static_cast<int>(RestaurantUpgrades.size()); ++shop)
         for (const KitchenRow* row : kitchenUpgradeItems(shop))
-            levels_[row->upgradeItem] = store().getInt(row->storedKey());
+            levels_[row->upgradeItem] = StoredRange::kitchenLevel(row->storedKey());
 
     for (auto* groups : {&RestaurantUpgrades, &RestaurantUpgradesRight})
         for (size_t i = 0; i < groups->size(); ++i)
@@ -168,7 +169,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     const KitchenRow* row = kitchenItem(CurrentRestaurant, item);
     eng::SceneObject* button = panel->find(paths::PanelButton);
     // A complete item has nothing left to sell, whatever a panel still shows.
-    if (!row || store().getInt(row->storedKey()) >= KitchenUpgradesLevels::itemLevels) {
+    if (!row || StoredRange::kitchenLevel(row->storedKey()) >= KitchenUpgradesLevels::itemLevels) {
         say("This one is complete!", button);
         return;
     }
@@ -189,7 +190,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     }
     // The level, the price and the shop's count land together or not at all.
     eng::StoreTransaction buying;
-    store().setInt(row->storedKey(), store().getInt(row->storedKey()) + 1);
+    store().setInt(row->storedKey(), StoredRange::kitchenLevel(row->storedKey()) + 1);
     showRestaurantUpgrades();
     GlobalFunctions::SubtractCoins(*coins);
     GlobalFunctions::SubtractGems(*gems);
@@ -197,7 +198,7 @@ void KitchenUpgrades::Upgrade(eng::SceneObject* panel) {
     if (xp) GlobalFunctions::AddGameXP(*xp);
     hideUpgradeLevel(panel);
     const std::string count = PreferenceKeys::kitchenPurchases(CurrentRestaurant);
-    store().setInt(count, store().getInt(count) + 1);
+    store().setInt(count, StoredRange::count(count) + 1);
     if (Notice) Notice->object().setActive(false);
     showWallet();
     eng::SceneObject* picture = itemPicture(item);

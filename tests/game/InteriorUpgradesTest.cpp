@@ -158,6 +158,27 @@ TEST_F(InteriorUpgradesTest, AFinishedItemShowsItsLastPanelAndSellsNothing) {
     EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), 0);
 }
 
+// A damaged save with a decor level outside 0 to 3 reads as the nearest level: nothing breaks, and a
+// level above 3 sells nothing.
+TEST_F(InteriorUpgradesTest, StoredLevelsOutsideZeroToThreeReadAsTheNearest) {
+    prefs().setInt(PreferenceKeys::decorKey(InteriorType::Aquarium, 1), -4);
+    prefs().setInt(PreferenceKeys::decorKey(InteriorType::TV, 1), 8);
+    openRoom(1);
+    setWallet(5000, 50);
+    EXPECT_TRUE(shown(item(1, "Aquarium") + "/level0"));
+    EXPECT_TRUE(shown(item(1, "TV") + "/level3"));
+    openPopup(1, "TV");
+    EXPECT_TRUE(shown(offer(1, "TV", 3) + "/FullText"));
+    offerOf(1, "TV", 3)->Upgrade();
+    driver->step();
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 5000);
+    InteriorUpgradesPopup::instance->closePopup();
+    driver->step();
+    openPopup(1, "Aquarium");
+    ASSERT_TRUE(offerOf(1, "Aquarium", 0));
+    EXPECT_EQ(offerOf(1, "Aquarium", 0)->currentInteriorUpgradeLevel, 1);
+}
+
 TEST_F(InteriorUpgradesTest, ExactlyThePriceBuysAndTooFewGemsBuyNothingWhateverTheCoins) {
     const struct {
         const char* name;

@@ -231,6 +231,29 @@ TEST_F(KitchenUpgradesTest, APriceThePlayerCannotPayBuysNothingAndSaysWhy) {
     }
 }
 
+// A damaged save can hold a level the catalogue has no step for; the screen then offers nothing it could
+// sell for free, and a level above 3 reads as complete.
+TEST_F(KitchenUpgradesTest, StoredLevelsOutsideOneToThreeSellNothing) {
+    openWorkshop(1);
+    prefs().setInt("BurgerDishUpgrade", 0);
+    prefs().setInt("HotdogDishUpgrade", 9);
+    setWallet(100000, 100);
+    openWorkshop(1);
+    EXPECT_FALSE(markerShown(1, "BurgerDish", 1));
+    ASSERT_TRUE(tap(picture(1, "BurgerDish")));
+    driver->step();
+    EXPECT_EQ(text(panel(1, "BurgerDish", 1) + paths::PanelCoinsText), "");
+    ASSERT_TRUE(tap(panel(1, "BurgerDish", 1) + paths::PanelButton));
+    driver->step();
+    EXPECT_EQ(stored("BurgerDish"), 0);
+    ASSERT_TRUE(tap(picture(1, "HotdogDish")));
+    driver->step();
+    EXPECT_TRUE(shown(panel(1, "HotdogDish", 3) + paths::PanelFullText));
+    EXPECT_FALSE(shown(panel(1, "HotdogDish", 3) + paths::PanelButton));
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 100000);
+    EXPECT_EQ(prefs().getInt(PreferenceKeys::kitchenPurchases(1)), 0);
+}
+
 TEST_F(KitchenUpgradesTest, ClosingOpensAPrePlayPopupOnlyWhenNoneIsOpenAndNoTutorialRuns) {
     const struct {
         const char* name;
