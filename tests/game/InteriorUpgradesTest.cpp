@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Slider.h"
 #include "game/contract/UpgradePaths.h"
+#include "game/data/GameSetting.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/meta/InteriorUpgradesPopup.h"
 #include "game/meta/InteriorUpgradesPopupItem.h"
@@ -253,6 +254,29 @@ TEST_F(InteriorUpgradesTest, ABoughtLevelIsThereAfterARestart) {
     EXPECT_EQ(prefs().getInt(PreferenceKeys::interiorPurchases(1)), 1);
     EXPECT_EQ(GlobalFunctions::GetCoins(), 1000 - 101);
     eng::PreferenceStore::install(nullptr);
+}
+
+// Behind a level the shop shows the decor it owns, and its effects are the shop's own.
+TEST_F(InteriorUpgradesTest, AShopLevelShowsTheDecorOwnedThereAndAppliesItsPatience) {
+    data->decor("Plants", 2, 3).waitingtime = 7;
+    data->decor("Plants", 2, 1).waitingtime = 100;  // another shop's decor changes nothing here
+    prefs().setInt(PreferenceKeys::decorKey(InteriorType::Aquarium, 1), 0);  // the first run is behind us
+    const int levels[] = {1, 0, 3, 2};                                       // Aquarium, TV, Tables, Plants
+    for (InteriorType type : kInteriorTypes)
+        prefs().setInt(PreferenceKeys::decorKey(type, 3), levels[static_cast<int>(type)]);
+    prefs().setInt(PreferenceKeys::CurrentRestaurant, 3);
+    prefs().setInt(PreferenceKeys::CurrentRestaurantLevel, 1);
+    driver->loadScene("Restaurant3");
+    driver->stepFrames(2);
+    for (InteriorType type : kInteriorTypes) {
+        const std::string name(interiorTypeName(type));
+        SCOPED_TRACE(name);
+        for (int l = 0; l <= 3; ++l)
+            EXPECT_EQ(shown("Canvas/RestaurantBGinGame/Restaurant3/" + name + "/" + paths::levelChild(l)),
+                      l == levels[static_cast<int>(type)]);
+        EXPECT_FALSE(shown("Canvas/RestaurantBGinGame/Restaurant1/" + name));
+    }
+    EXPECT_EQ(GameSetting::TIME_CUS, TestCatalogue::defaultLevel().customerWaitingTime + 7);
 }
 
 TEST(InteriorOfferText, SecondsTakeTheirShortestForm) {
