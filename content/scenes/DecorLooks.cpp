@@ -76,7 +76,7 @@ const DecorLook& decorLook(int shop, InteriorType type) {
 
 SceneObject* buildDecorGroup(SceneObject* parent, int shop, bool room, const DecorSpots& spots) {
     SceneObject* group = ui::node(parent, paths::shopGroup(shop));
-    const float s = room ? 1.6f : 0.72f;
+    const float s = room ? 1.6f : 0.85f;
     for (InteriorType type : kInteriorTypes) {
         const DecorLook& look = decorLook(shop, type);
         SceneObject* item = ui::node(group, std::string(interiorTypeName(type)),
