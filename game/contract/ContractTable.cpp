@@ -87,6 +87,7 @@ std::vector<ContractPath> ContractTable::paths() {
         out.push_back({shop, names::ComboCount, ObjectKind::Text});
         out.push_back({shop, names::ComboRing, ObjectKind::Image});
         out.push_back({shop, names::ComboStars, ObjectKind::Object});
+        out.push_back({shop, names::ComboGold, ObjectKind::Text});
         out.push_back({shop, names::CustomerCostGems, ObjectKind::Text});
     }
     // The order bubble shows up to three groups of dishes; the reaction and its tip above the head.

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRecord{"star2NotAboveStar1", "data/levels.json", "/restaurantDB/0/levelDB/4/star2", 5,
                   "data/levels.json: /restaurantDB/0/levelDB/4/star2: must be above star1 (5 <= 16)"},
-        BadRecord{"star3NotAboveStar2", "data/levels.json", "/restaurantDB/1/levelDB/0/star3", 17,
-                  "data/levels.json: /restaurantDB/1/levelDB/0/star3: must be above star2 (17 <= 17)"},
+        BadRecord{"star3NotAboveStar2", "data/levels.json", "/restaurantDB/1/levelDB/0/star3", 18,
+                  "data/levels.json: /restaurantDB/1/levelDB/0/star3: must be above star2 (18 <= 18)"},
         BadRecord{"star1Zero", "data/levels.json", "/restaurantDB/0/levelDB/4/star1", 0,
                   "/restaurantDB/0/levelDB/4/star1: must be above 0"},
         BadRecord{"fourDishes", "data/levels.json", "/restaurantDB/2/levelDB/9/maxDishesPerCustomer", 4,
