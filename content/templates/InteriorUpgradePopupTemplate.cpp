@@ -83,6 +83,7 @@ void offerPanel(SceneObject* item, int shop, InteriorType type, int level) {
     ui::panel(xp, "Pill", {0, 0}, {1.6f, 0.66f}, eng::Color::rgba(255, 244, 210), 0.33f);
     ui::picture(xp, "Icon", "emoji:⭐", {-0.48f, 0}, {0.46f, 0.46f});
     offer->XpText = ui::label(xp, "XpText", "+0", {0.2f, -0.01f}, {1.0f, 0.4f}, 0.34f, pal::ink);
+    ui::label(xp, "Caption", "XP", {0, -0.52f}, {1.2f, 0.26f}, 0.22f, pal::ink, false);
     eng::Button* buy = ui::button(panel, "btnUpgrade", "UPGRADE", {0, -3.05f}, {3.2f, 0.9f}, pal::rose,
                                   [offer] { offer->Upgrade(); });
     offer->BuyButton = &buy->object();
