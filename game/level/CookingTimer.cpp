@@ -18,6 +18,7 @@
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 }  // namespace
 
 void CookingTimer::getCurrentInteriorLevels() {
-    TablesLvl =
-        eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
+    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, GameSetting::currentRestaurant);
     tablesTimeInfo = InteriorUpgradeDB::instance
                          ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;

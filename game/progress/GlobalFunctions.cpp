@@ -257,14 +257,21 @@ void GlobalFunctions::writeFirstRunValues() {
 // --- scene navigation and screen helpers ---
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    // The load and its loading screen belong to the scene manager; this only waits for them, so the
+    // screen that asked may close (the back key, a popup's end) without stranding the load.
+    auto load = eng::Engine::current().scenes().loadSceneWith(SceneName, showLoading);
+    while (!load->isDone()) co_await eng::NextFrame{};
+}
+
+eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) {
     eng::Engine& engine = eng::Engine::current();
     // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    // Its holds run on real time: a load asked for while the game stands still (paused, covered by
+    // the social service) must still arrive.
     store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
-    auto load = engine.scenes().loadSceneAsync(SceneName);
-    load->allowSceneActivation = false;
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
@@ -283,11 +290,11 @@ eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
         }
         if (load->progress() < 0.3f) {
             if (slider) slider->setValue(0.3f);
-            co_await eng::WaitSeconds{kLoadingHoldLow};
+            co_await eng::WaitRealSeconds{kLoadingHoldLow};
         }
         if (load->progress() == 0.9f) {
             if (slider) slider->setValue(0.9f);
-            co_await eng::WaitSeconds{kLoadingHoldHigh};
+            co_await eng::WaitRealSeconds{kLoadingHoldHigh};
             load->allowSceneActivation = true;
             co_await eng::NextFrame{};
         } else {

@@ -4,11 +4,13 @@
 // reads and writes the preference store directly, so nothing here can go stale.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
 
 class GlobalFunctions : public eng::Behaviour {
@@ -75,8 +77,12 @@ public:
     static void AddCustomerBuyTimeVideo(int number);
 
     // --- scene navigation and screen helpers ---
-    // Switches scenes behind the loading screen; the calling screen runs it on itself.
+    // Switches scenes behind the loading screen; the calling screen runs it on itself and it ends
+    // when the new scene is active. The load itself belongs to the scene manager and goes on if the
+    // calling screen is closed meanwhile; asking again for the scene being loaded joins that load.
     static eng::Routine LoadNewScene(std::string SceneName);
+    // The loading screen of one load: 3 s at 30 %, then 1 s at 90 %, then the switch.
+    static eng::Routine showLoading(std::shared_ptr<eng::SceneLoad> load);
     // Shows the running level's type icon among the container's children; hides nothing.
     static void ShowLevelTypes(eng::SceneObject* LevelTypeContainer);
     // 125 -> "02:05".

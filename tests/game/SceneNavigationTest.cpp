@@ -180,3 +180,20 @@ TEST(GlobalFunctionsHelpers, LevelTypeIconsFollowTheRunningLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene change asked for while the game's time stands still (the pause popup, the social service
+// covering the game) still arrives: the loading screen holds on real time.
+TEST_F(SceneNavigationTest, ALoadAskedWhileTimeStandsStillStillArrives) {
+    driver->loadScene("First");
+    driver->step();
+    eng::Time::setTimeScale(0);
+    eng::Behaviour* caller = driver->engine().find("Canvas")->getComponent<eng::Behaviour>();
+    caller->startRoutine(GlobalFunctions::LoadNewScene("Second"));
+    EXPECT_TRUE(driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Second"; }, 6));
+    EXPECT_FALSE(driver->engine().scenes().isLoading());
+    eng::Time::setTimeScale(1);
+}
+
+}  // namespace
