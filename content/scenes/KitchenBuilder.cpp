@@ -185,7 +185,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         smoke->duration = 1.2f;
         smoke->count = 14;
         smoke->spread = 1.0f;
-        smoke->color = eng::Color::rgba(60, 50, 60, 230);
+        smoke->color = eng::Color::rgba(120, 105, 120, 255);
         smokeObject->setActive(false);
         auto* puff = ui::node(pan, "BurnPuff", {0, 0.1f})->addComponent<eng::ParticleBurst>();
         puff->kind = eng::ParticleKind::Smoke;

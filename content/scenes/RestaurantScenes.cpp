@@ -157,12 +157,13 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
     combo->addComponent<ScreenAnchor>();
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
-    track->color = eng::Color::rgba(255, 255, 255, 50);
+    track->color = eng::Color::rgba(255, 255, 255, 100);  // the empty window reads as a ring to fill
     eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
     ring->color = pal::rose;
     ring->fillMethod = eng::FillMethod::Radial;
     ring->setFillAmount(0);
-    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
+    // The multiplier ("2X") in the middle of the ring that shows the combo window running out.
+    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.66f, 0.34f}, 0.3f, pal::white)->outline = true;
     eng::Image* load = ui::bar(combo, "ComboLoadingBar", {0.62f, 0}, {0.16f, 0.72f}, pal::gold, 0);
     load->fillMethod = eng::FillMethod::Vertical;
     auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
