@@ -8,6 +8,8 @@ packages=(
   libsqlite3-dev libpng-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-quicksand
+  clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,10 +2,12 @@
 
 #include "content/art/GamePalette.h"
 #include "content/ui/PopupCard.h"
+#include "engine/ui/TapCooldown.h"
 #include "content/ui/UiKit.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -48,10 +50,10 @@ SceneObject* statRow(SceneObject* parent, const char* name, const char* caption,
     // The bar's track and its fill are both children of the row: the popup finds "Fill" there.
     const Vec2 size{2.2f, 0.26f};
     ui::panel(row, "FillTrack", {0.75f, 0}, size, pal::shade, size.y / 2);
-    eng::Image* fill = ui::panel(row, "Fill", {0.75f, 0}, size, color, size.y / 2);
+    eng::Image* fill = ui::panel(row, names::RowFill, {0.75f, 0}, size, color, size.y / 2);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->setFillAmount(0);
-    ui::label(row, "LvlNumber", "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
+    ui::label(row, names::RowNumber, "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
     return row;
 }
 
@@ -109,6 +111,8 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     auto* levels = play->object().addComponent<PopupShowHide>();
     levels->PopupToShow.templatePath = TemplatePaths::Levels;
     play->addListener([levels] { levels->showPopup(); });
+    // PLAY takes OPEN NOW's place once the shop is bought: a quick second tap must not open the levels.
+    play->object().addComponent<eng::TapCooldown>();
     popup->PlayBtn = &play->object();
 
     eng::Button* kitchen = ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);

@@ -29,6 +29,9 @@ public:
     virtual bool receivesTaps() const { return false; }
     virtual bool handlesTaps() const { return receivesTaps(); }
     virtual void onTap(const TapEvent&) {}
+    // True while taps on the object and everything under it are swallowed, handled by nobody (a popup
+    // still popping in).
+    virtual bool holdsTapsBack() const { return false; }
 
 protected:
     Component() = default;

@@ -47,8 +47,21 @@ bool HeadlessDriver::tap(std::string_view path) {
     return tap(*o);
 }
 
+namespace {
+bool heldBack(const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+        for (const auto& c : a->components())
+            if (c->alive() && c->enabled() && c->holdsTapsBack()) return true;
+    return false;
+}
+}  // namespace
+
 bool HeadlessDriver::tap(SceneObject& object) {
-    Vec3 p = object.position();
+    Ref<SceneObject> target(&object);
+    const double until = engine_->timeState().realTime + 1.0;
+    while (target && heldBack(*target) && engine_->timeState().realTime < until) step();
+    if (!target || !target->activeInHierarchy()) return false;
+    Vec3 p = target->position();
     return engine_->input().tap({p.x, p.y}) != nullptr;
 }
 

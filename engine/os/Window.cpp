@@ -207,6 +207,9 @@ void Window::handle(const WindowEvent& event, Engine& engine) {
         case WindowEventKind::PointerUp:
             handlePointer(event, engine);
             break;
+        case WindowEventKind::Wheel:
+            engine.input().queueScroll(event.point, event.wheel);
+            break;
         case WindowEventKind::EnterBackground:
         case WindowEventKind::FocusLost:
             app.enterBackground();

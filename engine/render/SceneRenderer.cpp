@@ -172,13 +172,12 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     SDL_Rect viewport{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                       static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
     const Screen& screen = engine.screen();
-    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the side bars
-        SDL_RenderClear(renderer_);
-    }
+    // The bars beside a viewport that leaves some take the scene's own backdrop colour, not black.
     Color bg = engine.camera().background;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height)
+        SDL_RenderClear(renderer_);
     SDL_RenderFillRect(renderer_, &viewport);
     setClip(viewport);
 

@@ -14,6 +14,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 void fillBar(float amount) {
@@ -40,7 +41,7 @@ void CustomerBuyTime::onEnable() {
     if (WatchVideo) WatchVideo->setActive(videoAllowed);
     if (LoseGame) LoseGame->setActive(!videoAllowed);
     if (BuyTime)
-        if (eng::SceneObject* cost = BuyTime->find("CustomerCostGems"))
+        if (eng::SceneObject* cost = BuyTime->find(names::CustomerCostGems))
             if (auto* text = cost->getComponent<eng::Text>())
                 text->text = std::to_string(GameConstant::customerBuyTimeGems);
     if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
@@ -169,7 +170,7 @@ void CustomerBuyTime::stopBurning() {
     // Every clock on the stations is done and gone: what is cooking now is ready and can no longer
     // burn, and it can still be moved onto a plate.
     for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem)) {
-        eng::SceneObject* clock = item->find("Clock");
+        eng::SceneObject* clock = item->find(names::Clock);
         if (!clock) continue;
         if (auto* timer = clock->getComponent<CookingTimer>())
             timer->finishForGood();

@@ -10,6 +10,8 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -103,17 +105,17 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
-    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
-    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
-    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
+    AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, CurrentRestaurant);
+    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, CurrentRestaurant);
+    TVLvl = StoredRange::decorLevel(InteriorType::TV, CurrentRestaurant);
+    PlantsLvl = StoredRange::decorLevel(InteriorType::Plants, CurrentRestaurant);
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {
@@ -129,9 +131,9 @@ void PrePlayPopup::setBoostUpgradesPercentage() {
 
 void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) const {
     if (!row) return;
-    if (eng::SceneObject* number = row->find("LvlNumber"))
+    if (eng::SceneObject* number = row->find(names::RowNumber))
         if (auto* text = number->getComponent<eng::Text>()) text->text = std::to_string(count);
-    if (eng::SceneObject* fill = row->find("Fill"))
+    if (eng::SceneObject* fill = row->find(names::RowFill))
         if (auto* image = fill->getComponent<eng::Image>())
             image->setFillAmount(static_cast<float>(count) /
                                  static_cast<float>(shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant)));

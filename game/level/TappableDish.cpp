@@ -1,5 +1,7 @@
 #include "game/level/TappableDish.h"
 
+#include "engine/tween/TweenManager.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -18,6 +20,7 @@
 #include "game/level/RollingBandItem.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -62,7 +65,7 @@ void TappableDish::onTap(const eng::TapEvent&) {
 }
 
 bool TappableDish::mayServe() const {
-    if (eng::SceneObject* clockObject = object().find("Clock"))
+    if (eng::SceneObject* clockObject = object().find(names::Clock))
         if (auto* clock = clockObject->getComponent<CookingTimer>(); clock && !clock->isDone) return false;
     if (TutorialController::isTutorial)
         if (RestaurantManager* m = RestaurantManager::instance.get();
@@ -131,6 +134,19 @@ void TappableDish::ResetDrink() {
     setPicture(initialImage);
 }
 
+void TappableDish::showDiscardBin() {
+    eng::SceneObject* bin = discardBin.get();
+    if (!bin) return;
+    eng::tween::cancel(*bin);
+    bin->setActive(true);
+    bin->setLocalScale(0.5f);
+    eng::tween::scale(*bin, {1, 1, 1}, 0.25f).ease(eng::Ease::OutBack);
+    eng::Ref<eng::SceneObject> ref(bin);
+    eng::tween::delayedCall(*bin, kDiscardBinSeconds, [ref] {
+        if (ref) ref->setActive(false);
+    });
+}
+
 void TappableDish::update() {
     doubleTapD = false;
     if (!DishTapped) return;
@@ -146,7 +162,7 @@ void TappableDish::update() {
         SoundManager::instance()->SoundRecycleBin();
         DishTapped = false;
         object().setActive(false);
-        eng::log::info("DoubleTapD");
+        showDiscardBin();
     }
 }
 

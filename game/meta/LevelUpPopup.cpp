@@ -42,10 +42,10 @@ void LevelUpPopup::showFor(int level) {
     if (!popup) return;
     popup->setActive(true);
     setLabel(*popup, "Level/LevelNbr", level);
-    setLabel(*popup, "Coins/CoinsValue", level * GameConstant::XPCoinsLevelBonus);
-    setLabel(*popup, "Gems/GemsValue", level * GameConstant::XPGemsLevelBonus);
-    if (eng::SceneObject* coins = popup->find("Coins/CoinsValue")) spark(CoinEffectPath, *coins, names::coinsImgPath());
-    if (eng::SceneObject* gems = popup->find("Gems/GemsValue")) spark(GemsEffectPath, *gems, names::gemsImgPath());
+    setLabel(*popup, names::RewardCoinsPath, level * GameConstant::XPCoinsLevelBonus);
+    setLabel(*popup, names::RewardGemsPath, level * GameConstant::XPGemsLevelBonus);
+    if (eng::SceneObject* coins = popup->find(names::RewardCoinsPath)) spark(CoinEffectPath, *coins, names::coinsImgPath());
+    if (eng::SceneObject* gems = popup->find(names::RewardGemsPath)) spark(GemsEffectPath, *gems, names::gemsImgPath());
 }
 
 void LevelUpPopup::spark(const char* effectPath, eng::SceneObject& from, const std::string& targetPath) {

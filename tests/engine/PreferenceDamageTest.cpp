@@ -77,6 +77,8 @@ struct Damage {
     const char* name;
     std::function<void(const std::string& path)> make;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStore : public PreferenceDamage, public ::testing::WithParamInterface<Damage> {};
 

@@ -30,6 +30,8 @@ struct OrderCase {
     const char* plate;  // the plate the dish is built on
     int price;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<OrderCase>& orderCases() {
     static const std::vector<OrderCase> cases = {

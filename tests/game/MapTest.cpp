@@ -86,6 +86,8 @@ struct FlagCase {
     bool kitchen, prePlay, newShop, tutorial;
     std::vector<std::string> expected;  // bottom to top
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class MapFlags : public MapTest, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -121,6 +123,8 @@ struct ShopCase {
     int unlocked;
     bool play, unlock, note;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ShopCase& c, std::ostream* os) { *os << "shop " << c.shop << " with shops up to " << c.unlocked << " open"; }
 
 class MapShopButtons : public MapTest, public ::testing::WithParamInterface<ShopCase> {};
 

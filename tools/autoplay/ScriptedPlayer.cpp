@@ -1,5 +1,6 @@
 #include "tools/autoplay/ScriptedPlayer.h"
 
+#include "engine/core/Ref.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "game/data/Dish.h"
 #include "game/level/CookingTimer.h"
@@ -54,9 +55,13 @@ bool ScriptedPlayer::fail(std::string message) {
 
 bool ScriptedPlayer::waitUntilDone(const std::string& clockPath, double maxSeconds) {
     eng::SceneObject* o = driver_.engine().activeScene().find(clockPath, true);
-    auto* clock = o ? o->getComponent<CookingTimer>() : nullptr;
+    // A handle, not a pointer: the frames stepped below may change the scene and take the clock with it.
+    eng::Ref<CookingTimer> clock = o ? o->getComponent<CookingTimer>() : nullptr;
     if (!clock) return fail("no cooking clock at " + clockPath);
-    if (driver_.runUntil([&] { return clock->isDone || levelOver(); }, maxSeconds)) return true;
+    if (driver_.runUntil([&] { return !clock || clock->isDone || levelOver(); }, maxSeconds)) {
+        if (!clock) return fail(clockPath + " went away while the player waited for it");
+        return true;
+    }
     return fail(clockPath + " never got done");
 }
 
