@@ -89,6 +89,7 @@ void MissionPopup::UseBooster(std::string_view boosterType) {
     if (!booster(boosterType, b)) return;
     store().setInt(b.key, std::max(0, StoredRange::count(b.key) - 1));
     show(b.panel, "btn-use", false);
+    show(b.panel, "isOn", true);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
     *b.flag = true;
 }
@@ -106,7 +107,25 @@ void MissionPopup::BuyBooster(std::string_view boosterType) {
     GlobalFunctions::SubtractGems(b.gemPrice);
 }
 
+void MissionPopup::backToMap() {
+    if (leaving_) return;
+    leaving_ = true;
+    SoundManager::instance()->SoundButtonClick();
+    {
+        eng::StoreTransaction refund;
+        for (const char* key : kKeys) {
+            Booster b;
+            if (!booster(key, b) || !*b.flag) continue;
+            store().setInt(b.key, store().getInt(b.key) + 1);
+            *b.flag = false;
+        }
+    }
+    eng::Time::setTimeScale(1);
+    startRoutine(GlobalFunctions::LoadNewScene("Map"));
+}
+
 void MissionPopup::hideMissionPopup() {
+    if (leaving_) return;
     GameSetting::_gameState = GameState::isPlaying;
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)

@@ -202,12 +202,20 @@ void CookingTimer::endBurnCountdown() {
 void CookingTimer::burn() {
     SoundManager::PlaySound(&object(), SoundKeys::GarbageThrow);
     isBurned = true;
+    ++burns;
     GameSetting::foodBurned += 1;
     showMinusCoin();
 }
 
 void CookingTimer::showMinusCoin() {
     if (eng::SceneObject* marker = MinusCoin.get()) {
+        // Each burn rises from the marker's own place, not from where the last one ended.
+        if (!minusCoinRestKnown_) {
+            minusCoinRest_ = marker->localPosition();
+            minusCoinRestKnown_ = true;
+        }
+        eng::tween::cancel(*marker);
+        marker->setLocalPosition(minusCoinRest_);
         marker->setActive(true);
         eng::Ref<eng::SceneObject> ref(marker);
         eng::tween::move(*marker, marker->position() + eng::Vec3{0, kMinusCoinRise, 0}, kMinusCoinSeconds)

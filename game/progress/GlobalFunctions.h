@@ -90,6 +90,13 @@ public:
     static void SendEmail();
     // Form-escapes the text, then writes every "+" as "%20".
     static std::string MyEscapeURL(std::string_view url);
+    // "mailto:" + the support address + "?subject=" + subject + "&body=" + body, subject and body
+    // escaped. The address comes from a settings file, so it is escaped too: a "?" or "&" in it
+    // stays part of the address instead of adding fields to the mail.
+    static std::string supportMail(std::string_view subject, std::string_view body);
+    // Percent-escapes everything but what a plain address is made of (letters, digits, "@", ".",
+    // "-", "_", "+", "~").
+    static std::string escapeMailAddress(std::string_view address);
     // The social service's answers to its start-up.
     static void InitCallback();
     static void OnHideUnity(bool isGameShown);

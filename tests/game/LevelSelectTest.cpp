@@ -68,6 +68,40 @@ TEST_F(LevelSelectTest, ALockedLevelDoesNothing) {
     EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 0);
 }
 
+TEST_F(LevelSelectTest, ALockedLevelShowsItsNumberAndATapShakesItAndSaysWhichLevelOpensIt) {
+    storeRecord(1, 1, 3);
+    openLevelList(1);
+    EXPECT_EQ(text(button(7) + "/levelLocker/Number"), "7") << "the number reads under the lock";
+    const float restX = find(button(7))->localPosition().x;
+    audio->clearRecords();
+    ASSERT_TRUE(tap(button(7)));
+    EXPECT_EQ(clipsPlayed("Sound/button_click"), 1) << "the tap is heard";
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 7 opens when you win level 6");
+    driver->runFor(0.1);
+    EXPECT_NE(find(button(7))->localPosition().x, restX) << "the button shakes";
+    // A second tap mid-shake starts it again from where the button stands at rest.
+    ASSERT_TRUE(tap(button(7)));
+    driver->runFor(1);
+    EXPECT_FLOAT_EQ(find(button(7))->localPosition().x, restX) << "and comes back to its place";
+    ASSERT_TRUE(tap(button(3)));
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 3 opens when you win level 2");
+    EXPECT_EQ(sceneName(), "Map");
+}
+
+TEST_F(LevelSelectTest, TheMouseWheelScrollsTheList) {
+    openLevelList(1);
+    eng::SceneObject* content = find("Canvas/Levels/Card/LevelsView/Content");
+    eng::SceneObject* view = find("Canvas/Levels/Card/LevelsView");
+    const float top = content->localPosition().y;
+    const eng::Vec3 at = view->position();
+    driver->engine().input().queueScroll({at.x, at.y}, {0, -3});
+    driver->step();
+    EXPECT_GT(content->localPosition().y, top + 1) << "down the list, towards level 50";
+    driver->engine().input().queueScroll({at.x, at.y}, {0, 10});
+    driver->step();
+    EXPECT_FLOAT_EQ(content->localPosition().y, top) << "back at level 1, and no further";
+}
+
 struct StartCase {
     int shop, level;
 };
