@@ -7,12 +7,20 @@
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
 #include "engine/core/Camera.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/audio/BackgroundMusic.h"
+#include "game/audio/SoundGame.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
+#include "game/level/LevelCounterIcon.h"
+#include "game/level/LevelRuleLabel.h"
+#include "game/level/StarThresholdLabel.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/ui/ScreenAnchor.h"
+#include "game/ui/ScreenBackdrop.h"
 #include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
 
@@ -25,12 +33,14 @@ namespace pal = ui::palette;
 constexpr float kPlaceY = 1.15f;
 constexpr float kPlaceX[4] = {-5.4f, -1.8f, 1.8f, 5.4f};
 constexpr float kViewW = eng::Camera::kViewWidth;
+constexpr float kBeyond = 4.0f;  // how far the room's backdrop reaches past the design area
 
 void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
     SceneObject* bg = ui::node(canvas, "BG");
-    ui::panel(bg, "Wall", {0, 2.4f}, {kViewW + 0.4f, 5.4f}, theme.wall, 0);
+    // Wall and floor reach well past the design area, for screens that show more above and below.
+    ui::panel(bg, "Wall", {0, 2.4f + kBeyond / 2}, {kViewW + 0.4f, 5.4f + kBeyond}, theme.wall, 0);
     ui::panel(bg, "Trim", {0, -0.05f}, {kViewW + 0.4f, 0.25f}, theme.wallTrim, 0);
-    ui::panel(bg, "Floor", {0, -2.6f}, {kViewW + 0.4f, 5.0f}, theme.floor, 0);
+    ui::panel(bg, "Floor", {0, -2.6f - kBeyond / 2}, {kViewW + 0.4f, 5.0f + kBeyond}, theme.floor, 0);
     // The shop's awning under the top bar carries its name; the customers' bubbles stay below it.
     eng::Image* awning = ui::panel(bg, "Awning", {0, 3.72f}, {kViewW + 0.4f, 0.42f}, theme.accent, 0);
     awning->shape.gloss = 0.3f;
@@ -79,32 +89,50 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     eng::Image* strip = ui::panel(canvas, "TopBar", {0, 4.45f}, {kViewW + 0.4f, 1.05f}, pal::ink, 0);
     strip->color.a = 0.88f;
     SceneObject* top = &strip->object();
+    top->addComponent<ScreenAnchor>();
     auto* bar = top->addComponent<GameTopBar>();
 
+    // Coins toward stars: the bar with its three star marks, each with the coins it stands for.
     SceneObject* coins = ui::node(top, names::CoinsContainer, {-5.6f, 0});
     ui::picture(coins, names::CoinsImg, "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
-    bar->CoinBar = ui::bar(coins, "CoinBar", {0, -0.05f}, {4.6f, 0.42f}, pal::gold, 0);
+    bar->CoinBar = ui::bar(coins, "CoinBar", {0, 0.1f}, {4.6f, 0.4f}, pal::gold, 0);
     float marks[3] = {0.6f, 0.75f, 1.0f};
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
-    for (int i = 0; i < 3; ++i)
-        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off",
-                                {-2.3f + 4.6f * marks[i], 0.02f}, {0.5f, 0.5f});
-    bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.6f, -0.04f}, {2.6f, 0.34f}, 0.3f, pal::white);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.3f + 4.6f * marks[i];
+        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off", {x, 0.12f}, {0.48f, 0.48f});
+        eng::Text* goal = ui::label(coins, "Goal" + std::to_string(i + 1), "0", {x, -0.31f}, {0.66f, 0.26f}, 0.23f,
+                                    pal::gold);
+        auto* threshold = goal->object().addComponent<StarThresholdLabel>();
+        threshold->star = i + 1;
+        threshold->text = goal;
+    }
+    bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.75f, 0.08f}, {2.6f, 0.32f}, 0.29f, pal::white);
     bar->txtCoins->outline = true;
 
+    // The counter: customers still to come (a person) or seconds left (a clock).
     SceneObject* clock = ui::node(top, "TimeContainer", {0.4f, 0});
-    ui::picture(clock, "Icon", "emoji:⏱", {-1.7f, 0}, {0.6f, 0.6f});
+    auto* counterIcon = clock->addComponent<LevelCounterIcon>();
+    counterIcon->image = ui::picture(clock, "Icon", "emoji:🚶", {-1.75f, 0}, {0.66f, 0.66f});
+    counterIcon->customersSprite = "emoji:🚶";
+    counterIcon->clockSprite = "emoji:⏱";
     bar->imgTimeProccess = ui::bar(clock, "imgTimeProccess", {0, -0.05f}, {2.7f, 0.36f}, pal::teal, 1);
     bar->txtCUS_NUM = ui::label(clock, "txtCUS_NUM", "0", {0, -0.04f}, {1.6f, 0.32f}, 0.3f, pal::white);
     bar->txtCUS_NUM->outline = true;
 
     SceneObject* xp = ui::node(top, names::XPContainer, {3.6f, 0});
-    ui::picture(xp, names::XpImg, "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
+    ui::xpBadge(xp, names::XpImg, {-0.55f, 0}, 0.62f);
     bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
 
     SceneObject* types = ui::node(top, "LevelTypeContainer", {5.6f, 0});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.72f, 0.72f})->object().setActive(false);
+    // The level's extra rule in words, hanging under its icon.
+    eng::Image* rule = ui::panel(types, "LevelRule", {0, -0.78f}, {2.6f, 0.46f}, pal::coral, 0.23f);
+    rule->shape.outline = 0.04f;
+    auto* ruleLabel = rule->object().addComponent<LevelRuleLabel>();
+    ruleLabel->text = ui::label(&rule->object(), "Text", "", {0, 0.01f}, {2.5f, 0.36f}, 0.28f, pal::white);
+    ruleLabel->text->outline = true;
     bar->LevelTypeContainer = types;
     return bar;
 }
@@ -112,6 +140,7 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
 // The combo display sits in the top bar between the level-type icon and the pause button.
 void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
+    combo->addComponent<ScreenAnchor>();
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
     track->color = eng::Color::rgba(255, 255, 255, 50);
     eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
@@ -123,7 +152,7 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     load->fillMethod = eng::FillMethod::Vertical;
     auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
     stars->kind = eng::ParticleKind::Stars;
-    eng::Text* gold = ui::label(combo, "ComboGold", "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
+    eng::Text* gold = ui::label(combo, names::ComboGold, "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
     gold->outline = true;
     gold->object().setActive(false);
     manager->ComboTimerContainer = combo;
@@ -140,10 +169,23 @@ SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* titl
     return root;
 }
 
+// The level tune on one looping source: the level music starts it and keeps it playing behind the
+// pause screen; the music holder on the same source is what the music switch and the music slider
+// reach, so a change made in the settings over the pause screen is heard at once.
+void buildLevelMusic(eng::Scene& scene) {
+    SceneObject* music = scene.create("LevelMusic");
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->setLoop(true);
+    music->addComponent<SoundGame>()->MapMusic = source;
+    music->addComponent<BackgroundMusic>()->audioSource = source;
+}
+
 void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
+    buildLevelMusic(scene);
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
+    canvas->addComponent<ScreenBackdrop>()->color = theme.wall;
     auto* manager = canvas->addComponent<RestaurantManager>();
     for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i)
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace ui {
 
@@ -63,11 +64,24 @@ eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at,
     return value;
 }
 
+eng::Image* xpBadge(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, float diameter) {
+    eng::Image* badge = panel(parent, name, at, {diameter, diameter}, palette::lilac, diameter / 2);
+    badge->shape.kind = eng::ShapeKind::Circle;
+    badge->shape.outline = 0.06f;
+    badge->shape.gloss = 0.45f;
+    label(&badge->object(), "Label", "XP", {0, 0.01f}, {diameter * 0.8f, diameter * 0.5f}, diameter * 0.42f,
+          palette::white)
+        ->outline = true;
+    return badge;
+}
+
 eng::Image* backdrop(eng::SceneObject* parent) {
     auto* img = node(parent, "Backdrop", {0, 0}, {eng::Camera::kViewWidth * 1.5f, eng::Camera::kViewHeight * 1.5f})
                     ->addComponent<eng::Image>();
     img->color = palette::shade;
     img->raycastTarget = true;  // nothing behind a popup takes a tap
+    // Nor does the popup itself while it pops in: a tap meant for the game below must not press it.
+    if (parent && !parent->getComponent<eng::TapCooldown>()) parent->addComponent<eng::TapCooldown>();
     return img;
 }
 

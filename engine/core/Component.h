@@ -29,6 +29,9 @@ public:
     virtual bool receivesTaps() const { return false; }
     virtual bool handlesTaps() const { return receivesTaps(); }
     virtual void onTap(const TapEvent&) {}
+    // True while taps on the object and everything under it are swallowed, handled by nobody (a popup
+    // still popping in).
+    virtual bool holdsTapsBack() const { return false; }
 
 protected:
     Component() = default;
@@ -36,8 +39,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The engine keeps lists of the components that really update: these defaults, reached only by
+    // a component that does not override them, take it off the list after their first call.
+    virtual void update() { updates_ = false; }
+    virtual void fixedUpdate() { fixedUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -51,6 +56,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool updates_ = true;        // until the default update() shows that it does not
+    bool fixedUpdates_ = true;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -13,7 +14,9 @@
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FontFiles.h"
 #include "engine/render/GeometryPainter.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/ParticleModel.h"
+#include "engine/render/ShapeRaster.h"
 #include "engine/render/ShapeTextures.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/render/TextPainter.h"
@@ -27,6 +30,13 @@ namespace eng {
 namespace {
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Whether the template's inside (past the corner margin) is plain opaque white, as slicing assumes.
+bool slicedInside(const CachedTexture& t, const ShapeRaster::Slices& cut) {
+    int k = cut.margin;
+    return t.opaque.x <= k && t.opaque.y <= k && t.opaque.x + t.opaque.w >= t.width - k &&
+           t.opaque.y + t.opaque.h >= t.height - k;
+}
 
 const std::vector<UV>& wholeQuad() {
     static const std::vector<UV> quad = FillGeometry::triangles(FillMethod::None, FillOrigin::Start, true, 1);
@@ -82,8 +92,17 @@ public:
     }
 
     void draw(Engine& engine);
-    void setArt(const SpriteTable* art) { resolver_.setTable(art); }
+    void setArt(const SpriteTable* art) {
+        resolver_.setTable(art);
+        warmList_.clear();
+        warmListed_ = false;
+    }
+    bool warmUp(double seconds);
     const RenderStats& stats() const { return stats_; }
+    void setShortcuts(bool on) {
+        shortcuts_ = on;
+        painter_.setShortcuts(on);
+    }
     std::vector<std::string> missing() const { return {resolver_.missing().begin(), resolver_.missing().end()}; }
 
 private:
@@ -115,7 +134,24 @@ private:
     Affine2 pixels_;
     SDL_Rect clip_{};
     RenderStats stats_;
+    bool shortcuts_ = true;
+    std::vector<std::string> warmList_;  // glyphs still to draw ahead, last first
+    bool warmListed_ = false;
 };
+
+bool SceneRenderer::Impl::warmUp(double seconds) {
+    if (!warmListed_) {
+        warmListed_ = true;
+        if (const SpriteTable* table = resolver_.table()) warmList_ = table->glyphs();
+        std::reverse(warmList_.begin(), warmList_.end());
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!warmList_.empty() && std::chrono::steady_clock::now() < until) {
+        emoji_.glyph(warmList_.back());
+        warmList_.pop_back();
+    }
+    return !warmList_.empty();
+}
 
 void SceneRenderer::Impl::setClip(const SDL_Rect& r) {
     clip_ = r;
@@ -127,6 +163,7 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     ViewMapping mapping(engine.screen(), engine.camera());
     pixels_ = pixelTransform(mapping);
     painter_.resetCounts();
+    painter_.setDirectSurface(OffscreenTarget::surfaceOf(renderer_));
     stats_ = {};
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -135,13 +172,12 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     SDL_Rect viewport{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                       static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
     const Screen& screen = engine.screen();
-    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the side bars
-        SDL_RenderClear(renderer_);
-    }
+    // The bars beside a viewport that leaves some take the scene's own backdrop colour, not black.
     Color bg = engine.camera().background;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height)
+        SDL_RenderClear(renderer_);
     SDL_RenderFillRect(renderer_, &viewport);
     setClip(viewport);
 
@@ -156,6 +192,9 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     stats_.shapeTextures = shapes_.cachedTextures();
     stats_.textTextures = text_.cachedTextures();
     stats_.glyphs = emoji_.glyphCount();
+    stats_.shapeBytes = shapes_.cachedBytes();
+    stats_.textBytes = text_.cachedBytes();
+    stats_.emojiPages = emoji_.pageCount();
 }
 
 void SceneRenderer::Impl::drawObject(const SceneObject& o, const Node& parent) {
@@ -264,11 +303,27 @@ void SceneRenderer::Impl::drawShape(const ShapeStyle& style, LocalRect r, const 
     float sx = toPx.scaleX(), sy = toPx.scaleY();
     int w = static_cast<int>(std::lround(r.width() * sx)), h = static_cast<int>(std::lround(r.height() * sy));
     if (w < 1 || h < 1) return;
+    // A panel with square corners at this size is its colour on the pixels its texture would cover.
+    if (shortcuts_ && ShapeTextures::solid(style, w, h, std::min(sx, sy)) && GeometryPainter::copies(tris, toPx)) {
+        painter_.draw({nullptr, {0, 0, w, h}, w, h}, tris, r, toPx, color);
+        return;
+    }
+    // A box panel larger than its corners is drawn from a small template of nine slices, whatever
+    // its size: no texture per size (a card in its opening tween passes through dozens).
+    float ppu = std::min(sx, sy);
+    if (shortcuts_ && GeometryPainter::copies(tris, toPx))
+        if (ShapeRaster::Slices cut = ShapeRaster::slices(style, w, h, ppu); !cut.empty())
+            if (const CachedTexture* t = shapes_.get(style, cut.width, cut.height, ppu); t && slicedInside(*t, cut))
+                if (painter_.drawSliced({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque,
+                                         t->visible},
+                                        cut.margin, w, h, tris, r, toPx, color))
+                    return;
     const CachedTexture* t = shapes_.get(style, w, h, std::min(sx, sy));
     if (!t) return;
-    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height}, tris, r, toPx, color);
+    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible}, tris, r, toPx,
+                  color);
     if (t->extra)
-        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height}, tris, r, toPx,
+        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height, {}, t->extraVisible}, tris, r, toPx,
                       Color{1, 1, 1, color.a});
 }
 
@@ -341,6 +396,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SpriteTable* art)
     : impl_(std::make_unique<Impl>(renderer, art)) {}
 SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::setArt(const SpriteTable* art) { impl_->setArt(art); }
+void SceneRenderer::setShortcuts(bool on) { impl_->setShortcuts(on); }
+bool SceneRenderer::warmUp(double seconds) { return impl_->warmUp(seconds); }
 void SceneRenderer::draw(Engine& engine) { impl_->draw(engine); }
 const RenderStats& SceneRenderer::stats() const { return impl_->stats(); }
 std::vector<std::string> SceneRenderer::missingSprites() const { return impl_->missing(); }

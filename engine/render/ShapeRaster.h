@@ -18,6 +18,13 @@ struct PixelImage {
     uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
 };
 
+// A rectangle of pixels, x right and y down from the top-left corner; w or h 0: none.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 struct ShapePixels {
     PixelImage base;
     PixelImage gloss;  // empty when the style has none
@@ -31,6 +38,28 @@ public:
 
     // width and height in pixels; pixelsPerUnit converts the style's lengths (local units).
     static ShapePixels rasterize(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+
+    // A rectangle in which every pixel is opaque white (the untouched face of a panel), as large as
+    // a quick search finds; empty when there is none.
+    static PixelBox opaqueBox(const PixelImage& image);
+    // The smallest rectangle holding every pixel that is not fully transparent.
+    static PixelBox visibleBox(const PixelImage& image);
+
+    // Nine slices: a box panel (a rectangle or rounded one, with rim and lip but no gloss or
+    // feather) looks the same at any size along its edges and is plain white inside, so a small
+    // template gives every larger size exactly: its corners as they are, its edges in tiles, its
+    // inside as a fill. The margin is the width of the corner squares.
+    struct Slices {
+        int margin = 0;
+        int width = 0, height = 0;  // of the template
+        bool empty() const { return margin == 0; }
+    };
+    // The template for a width x height picture of the style, or empty when the picture cannot be
+    // sliced (too small, a style with gloss, ...). The lip's arithmetic rounds on the grid of the
+    // heights it spans, so a lipped template is as tall as the picture's binade asks.
+    static Slices slices(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+    // The picture assembled from the template, as the renderer draws it (for tests and checks).
+    static PixelImage assembleSlices(const PixelImage& tmpl, int margin, int width, int height);
 
     // Signed distance in pixels from a point (centre-relative, y up) to the shape's edge, negative
     // inside; halfW and halfH are the half sizes of the box the shape fills.

@@ -44,7 +44,9 @@ void GameWin::start() {
     if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(starRoutine());
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0) openRatingPopup();
+    // The rating comes once the player has seen the stars, not over them.
+    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0)
+        startRoutine(ratingAfterStars(starsRevealSeconds(GameSetting::Current_Stars) + kRatingAfterStars));
     if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
     if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
 }
@@ -93,6 +95,17 @@ void GameWin::popStar(int index) {
     SoundManager::instance()->Sound_ClickCoin();
 }
 
+double GameWin::starsRevealSeconds(int stars) {
+    if (stars >= 3) return kSecondStarDelay + kThirdStarDelay;
+    if (stars == 2) return kSecondStarDelay;
+    return 0;
+}
+
+eng::Routine GameWin::ratingAfterStars(double seconds) {
+    co_await eng::WaitSeconds{seconds};
+    openRatingPopup();
+}
+
 void GameWin::openRatingPopup() {
     eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
     if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::RateUs, canvas))
@@ -104,14 +117,31 @@ void GameWin::DoubleCoins() {
     if (videoPending_ || !destination_.empty()) return;
     SoundManager::instance()->SoundButtonClick();
     videoPending_ = true;
+    const int request = ++videoRequest_;
+    if (VideoNote) VideoNote->object().setActive(false);
     eng::Ref<GameWin> self(this);
-    VideoAds::showRewarded([self](eng::AdResult result) {
-        if (GameWin* screen = self.get()) screen->HandleShowResult(result);
+    VideoAds::showRewarded([self, request](eng::AdResult result) {
+        GameWin* screen = self.get();
+        if (screen && screen->videoRequest_ == request) screen->HandleShowResult(result);
     });
+    // A service that never answers must not leave the button dead for good.
+    invoke(kVideoAnswerTimer, kVideoAnswerSeconds, [this] { giveUpOnVideo(); }, eng::Clock::Real);
     GlobalFunctions::AddDoubleCoinsVideo(1);
 }
 
+void GameWin::giveUpOnVideo() {
+    if (!videoPending_) return;
+    videoPending_ = false;
+    ++videoRequest_;  // a late answer to the old request goes unheard
+    eng::log::warning("No answer from the video service; the double-coins button is free again");
+    if (VideoNote) {
+        VideoNote->text = kVideoNotAvailable;
+        VideoNote->object().setActive(true);
+    }
+}
+
 void GameWin::HandleShowResult(eng::AdResult result) {
+    cancelInvoke(kVideoAnswerTimer);
     videoPending_ = false;
     if (!VideoAds::finished(result)) return;
     if (!destination_.empty()) return;  // the run is already recorded
@@ -144,7 +174,7 @@ void GameWin::GoNext() {
     recordRun();
     if (isLastLevel(r, n)) {
         // Every win of a shop's last level goes back to the map, a replay as much as the first win.
-        if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
+        if (r == GameConstant::RestaurantsNumber) eng::log::info("the last level of the last shop is won");
         leaveTo("Map");
     } else if (n % 2 == 1) {
         if (!(r == 1 && n == 1)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 1);

@@ -167,11 +167,13 @@ TEST_F(RenderTest, RotationAndParentScaleMoveThePicture) {
     EXPECT_TRUE(isBackground(2.5f, 0));
 }
 
-TEST_F(RenderTest, ViewportOutsideTheCameraIsBlack) {
+// The bars beside the viewport take the scene's backdrop colour, and nothing of the scene spills in.
+TEST_F(RenderTest, BarsOutsideTheViewportShowTheBackdropColourOnly) {
     engine.camera().viewport = {0.1f, 0, 0.8f, 1};
+    engine.camera().background = Color::rgba(90, 160, 70);
     square("Wide", 0, 0, 40, kRed);
     draw();
-    EXPECT_EQ(target.rgba(5, 90) >> 8, 0u) << "side bar stays black";
+    EXPECT_TRUE(close(target.color(5, 90), Color::rgba(90, 160, 70))) << "the side bar";
     EXPECT_TRUE(close(target.color(160, 90), kRed));
 }
 
@@ -218,6 +220,25 @@ TEST_F(RenderTest, EmojiSpritesShareOneAtlasGlyph) {
     EXPECT_EQ(renderer.stats().glyphs, 1u);
     EXPECT_GT(inked(-3, -1, -1, 1), 400);
     EXPECT_GT(inked(1, -1, 3, 1), 400);
+}
+
+TEST_F(RenderTest, WarmUpDrawsTheTablesGlyphsAheadOfTheFramesThatNeedThem) {
+    art.add("Burger", eng::SpriteArt::glyph("🍔"));
+    art.add("Images/burger_big", eng::SpriteArt::glyph("🍔", 0.1f));
+    art.add("Dial", eng::SpriteArt::shape({.kind = eng::ShapeKind::Circle}, kBlue).then(eng::SpriteLayer::ofGlyph("⏱️")));
+    art.add("Panel", eng::SpriteArt::shape({.kind = eng::ShapeKind::Rounded}, kRed));
+    EXPECT_EQ(art.glyphs(), (std::vector<std::string>{"🍔", "⏱️"}));
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 0u);
+    EXPECT_TRUE(renderer.warmUp(0)) << "no time, nothing drawn ahead";
+    EXPECT_FALSE(renderer.warmUp(10));
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 2u);
+    // The glyphs drawn ahead are the ones frames use.
+    square("A", 0, 0, 2, Color::white())->sprite = "Dial";
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 2u);
+    EXPECT_GT(inked(-1, -1, 1, 1), 400);
 }
 
 TEST_F(RenderTest, UnknownSpriteDrawsAPlaceholderAndIsLoggedOnce) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/os/BackButton.h"
+#include "support/CaseName.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
@@ -108,6 +110,25 @@ TEST_F(BoosterPopupTest, AnEmptyStockIsBoughtForGemsAndStillHasToBeUsed) {
     EXPECT_EQ(prefs().getInt("profitBoost"), 2);
 }
 
+// USE appears where BUY was: a quick double tap on BUY buys the stock but does not switch it on.
+TEST_F(BoosterPopupTest, AQuickDoubleTapOnBuyDoesNotAlsoUseTheBooster) {
+    prefs().setInt("profitBoost", 0);
+    prefs().setInt("GlobalGems", 35);
+    open(1, 7);
+    eng::SceneObject* buy = find((panelOf("profitBoost") + "/btn-buy").c_str());
+    const eng::Vec2 at{buy->position().x, buy->position().y};
+    driver->runFor(0.5);  // the card has popped in
+    driver->tapAt(at);
+    ASSERT_TRUE(panelShows("profitBoost", "btn-use"));
+    driver->step();
+    driver->tapAt(at);  // the second tap of a double tap
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    EXPECT_EQ(prefs().getInt("profitBoost"), 3);
+    driver->runFor(0.3);
+    driver->tapAt(at);
+    EXPECT_TRUE(GameSetting::profitBoostActive) << "a deliberate tap uses it";
+}
+
 TEST_F(BoosterPopupTest, OneGemShortBuysNothing) {
     prefs().setInt("fastCookBoost", 0);
     prefs().setInt("GlobalGems", 24);
@@ -146,5 +167,52 @@ TEST_F(BoosterPopupTest, PlayingWithProfitMarksOnlyThePlatesInPlay) {
     for (size_t i = 0; i < markers.size(); ++i)
         EXPECT_EQ(markers[i]->activeSelf(), expected[i]) << "plate " << i;
 }
+
+TEST_F(BoosterPopupTest, ABoosterSwitchedOnSaysSoInWords) {
+    open(1, 7);
+    ASSERT_TRUE(tapOn("noBurnBoost", "btn-use"));
+    EXPECT_TRUE(panelShows("noBurnBoost", "isOn"));
+    EXPECT_FALSE(panelShows("noBurnBoost", "btn-use"));
+    EXPECT_FALSE(panelShows("profitBoost", "isOn")) << "only the one switched on";
+}
+
+struct WayBackCase {
+    const char* name;
+    bool backKey;  // the back key instead of the close button
+};
+
+class BoosterCardWayBack : public BoosterPopupTest, public ::testing::WithParamInterface<WayBackCase> {};
+
+TEST_P(BoosterCardWayBack, LeadsToTheMapStartsNoLevelAndCostsNothing) {
+    int mapLoads = 0;
+    countLoadsOf("Map", mapLoads);
+    open(1, 7);
+    const int gems = GlobalFunctions::GetGems(), coins = GlobalFunctions::GetCoins();
+    ASSERT_TRUE(tapOn("noBurnBoost", "btn-use"));
+    ASSERT_TRUE(tapOn("fastCookBoost", "btn-use"));
+    ASSERT_EQ(prefs().getInt("noBurnBoost"), 2);
+    driver->step();
+    for (int press = 0; press < 2; ++press) {  // a double press leaves once
+        if (GetParam().backKey)
+            eng::BackButton::press(driver->engine());
+        else
+            driver->tap("Canvas/MissionPopup/Card/btnClose");
+    }
+    driver->runFor(1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause) << "the level never began";
+    EXPECT_EQ(manager().CountCus, 0) << "no customer came";
+    ASSERT_TRUE(runUntilSceneIs("Map"));
+    EXPECT_EQ(mapLoads, 1);
+    for (const char* key : kBoosters) EXPECT_EQ(prefs().getInt(key), 3) << key << " went back into its stock";
+    EXPECT_FALSE(GameSetting::burnBoostActive);
+    EXPECT_FALSE(GameSetting::fastCookBoostActive);
+    EXPECT_EQ(GlobalFunctions::GetGems(), gems);
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins);
+    EXPECT_FALSE(prefs().hasKey("Restaurant1_level_7")) << "nothing recorded";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BoosterCardWayBack,
+                         ::testing::Values(WayBackCase{"closeButton", false}, WayBackCase{"backKey", true}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

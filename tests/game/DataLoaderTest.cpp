@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <optional>
 #include <string>
 
@@ -129,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"negativePrice", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins", -5,
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins: must not be negative (-5)"},
+        BadRecord{"kitchenLevelNegative", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/1/levelDB/0/LevelNumber",
+                  -3, "/KitchenUpgradeDB/1/levelDB/0/LevelNumber: must be 1, the item level it prices (-3)"},
+        BadRecord{"kitchenLevelOutOfPlace", "data/kitchen_upgrades.json",
+                  "/KitchenUpgradeDB/3/levelDB/2/LevelNumber", 2,
+                  "/KitchenUpgradeDB/3/levelDB/2/LevelNumber: must be 3, the item level it prices (2)"},
+        BadRecord{"cookingBonusBeyondFloat", "data/interior_upgrades.json",
+                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime", 1e39,
+                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime: is outside the range of a 32-bit float"},
         BadRecord{"kitchenShopMissing", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/0", std::nullopt,
                   "data/kitchen_upgrades.json: /KitchenUpgradeDB: must hold 4 shops (3)"},
         BadRecord{
@@ -201,6 +211,28 @@ INSTANTIATE_TEST_SUITE_P(
             "composition level 3 (maxFoodId 3)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A number too large for a double makes the JSON library throw out of its parser; every file of the
+// content refuses it by name instead of stopping the game.
+TEST(DataLoader, ANumberBeyondADoubleIsARefusalInEveryFile) {
+    for (const char* file : {"data/levels.json", "data/kitchen_upgrades.json", "data/interior_upgrades.json",
+                             "data/dishes/restaurant1.json", "settings.json"}) {
+        SCOPED_TRACE(file);
+        DataContentFixture content;
+        std::string text = content.read(file).dump(1);
+        // The first number of the file, or a new first field where the file holds none.
+        std::smatch number;
+        if (std::regex_search(text, number, std::regex(": (-?[0-9]+)")))
+            text.replace(static_cast<size_t>(number.position(1)), static_cast<size_t>(number.length(1)), "1e400");
+        else
+            text.insert(1, "\"n\": 1e400,");
+        content.writeText(file, text);
+        const ContentLoadResult result = content.load();
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.problems.report().find(std::string(file) + ": /: cannot be read as JSON"), std::string::npos)
+            << result.problems.report();
+    }
+}
+
 TEST(DataLoader, ListsEveryProblemNotJustTheFirst) {
     DataContentFixture content;
     content.patch("data/levels.json", "/restaurantDB/0/levelDB/4/star2", 5);
@@ -267,3 +299,21 @@ TEST(DataLoader, LoadAndInstallInstallsOnlyContentWithoutErrors) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewards, DataLoaderRefuses,
+    ::testing::Values(
+        BadRecord{"negativeCoins", "data/daily_rewards.json", "/days/2/reward", -5,
+                  "data/daily_rewards.json: /days/2/reward: must not be negative (-5)"},
+        BadRecord{"dayOutOfPlace", "data/daily_rewards.json", "/days/3/day", 3,
+                  "data/daily_rewards.json: /days/3/day: must be 4, its place in the list"},
+        BadRecord{"noPicture", "data/daily_rewards.json", "/days/0/sprite", "",
+                  "data/daily_rewards.json: /days/0/sprite: must name the day's picture"},
+        BadRecord{"dayGivesNothing", "data/daily_rewards.json", "/days/0/reward", 0,
+                  "data/daily_rewards.json: /days/0: gives nothing; every day must reward the player"},
+        BadRecord{"shorterThanAWeek", "data/daily_rewards.json", "/days/6", std::nullopt,
+                  "data/daily_rewards.json: /days: must hold at least 7 days (6)"},
+        BadRecord{"misspeltField", "data/daily_rewards.json", "/days/1/gemsReward", 3,
+                  "data/daily_rewards.json: /days/1/gemsReward: is not a known field"},
+        BadRecord{"gemsAsText", "data/daily_rewards.json", "/days/1/gemReward", "two", "/days/1/gemReward"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,9 @@
 // The road of one level from a fresh store, played by taps as a player would, with the game's real
 // content: the map, shop 1, the pre-play popup, the level list, level 1 behind the loading screen, the
 // booster popup, every customer served from the kitchen, the win screen's next button, and back on the
-// map with the record stored, the coins paid and level 2 open.
+// map with the record stored, the coins paid and level 2 open. And the map's reward screens, each
+// opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
+// free-coins video and the social rewards, remembered after a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,11 +18,18 @@
 #include "game/data/GameSetting.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
+#include "game/contract/RewardPaths.h"
 #include "game/meta/TopMenuMap.h"
+#include "game/meta/spinner.h"
+#include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "support/FreshPreferences.h"
 #include "tools/autoplay/ScriptedPlayer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace {
 
@@ -113,6 +122,166 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned);
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2));
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), std::to_string(3000 + earned));
+}
+
+TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    auto purse = [] { return std::pair{GlobalFunctions::GetCoins(), GlobalFunctions::GetGems()}; };
+    auto back = [&] {
+        eng::BackButton::press(driver->engine());
+        driver->stepFrames(2);
+    };
+    auto tapped = [&](const std::string& path) {
+        const bool ok = tap(path);
+        driver->stepFrames(2);
+        return ok;
+    };
+    const std::string goalsSign = std::string(RewardPaths::MapAchievementsButton) + "/" + RewardPaths::WarningSign;
+    const std::string dailySign = std::string(RewardPaths::MapDailyButton) + "/" + RewardPaths::WarningSign;
+    EXPECT_TRUE(shown(goalsSign)) << "a fresh game has reached its first goal";
+    EXPECT_TRUE(shown(dailySign)) << "and may claim its first day";
+
+    // The wheel: the opening spin runs down, a spin pays, the panel and the popup close.
+    ASSERT_TRUE(tapped(RewardPaths::MapWheelButton));
+    const std::string wheel = RewardPaths::WheelOnCanvas;
+    auto* spin = find(wheel + "/Card/WheelHolder/Wheel")->getComponent<spinner>();
+    ASSERT_TRUE(driver->runUntil([&] { return spin->multiplier <= 0; }, 60));
+    auto before = purse();
+    ASSERT_TRUE(tapped(wheel + "/Card/btnSpin"));
+    ASSERT_TRUE(driver->runUntil([&] { return shown(wheel + "/Card/CongratsPopup"); }, 60));
+    const int paidBoosters = eng::PreferenceStore::instance().getInt("fastCookBoost") - 3;
+    EXPECT_TRUE(purse() != before || paidBoosters > 0) << "the prize is paid as the wheel rests";
+    ASSERT_TRUE(tapped(wheel + "/Card/CongratsPopup/btnOk"));
+    ASSERT_TRUE(tapped(wheel + "/Card/btnClose"));
+    EXPECT_FALSE(shown(wheel));
+
+    // Achievements: the first goal is claimed; the back key closes the screen.
+    ASSERT_TRUE(tapped(RewardPaths::MapAchievementsButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::AchievementsOnCanvas) + "/Card/List/Content/Achievement_0/btn-claim"));
+    EXPECT_EQ(purse(), std::pair(before.first + 100, before.second + 2));
+    back();
+    EXPECT_FALSE(shown(RewardPaths::AchievementsOnCanvas));
+    EXPECT_FALSE(shown(goalsSign));
+
+    // The daily calendar: day 1 of the shipped list is claimed and collected.
+    ASSERT_TRUE(tapped(RewardPaths::MapDailyButton));
+    const std::string daily = RewardPaths::DailyOnCanvas;
+    before = purse();
+    ASSERT_TRUE(tapped(daily + "/Card/buttonClaim"));
+    EXPECT_EQ(purse().first, before.first + GameContent::installed()->dailyRewards.rewards[0].reward);
+    ASSERT_TRUE(tapped(daily + "/Card/panelReward/buttonCloseReward"));
+    EXPECT_NE(text(daily + "/Card/textTimeDue").find("Come back in"), std::string::npos);
+    ASSERT_TRUE(tapped(daily + "/Card/btnClose"));
+    EXPECT_FALSE(shown(daily));
+    EXPECT_FALSE(shown(dailySign));
+
+    // Free coins: the sponsored card plays to its end and pays after the popup has gone.
+    ASSERT_TRUE(tapped(RewardPaths::MapVideoButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::VideoOnCanvas) + "/Card/btnWatch"));
+    EXPECT_FALSE(shown(RewardPaths::VideoOnCanvas));
+    ASSERT_TRUE(driver->runUntil([&] { return purse() != before; }, 10)) << "the card pays when watched";
+    EXPECT_EQ(purse(), std::pair(before.first + 200, before.second + 2));
+
+    // Social rewards: the like pays once; the back key closes the reward popup, then the popup.
+    ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::SocialOnCanvas) + "/Card/Like/btnAction"));
+    EXPECT_EQ(purse(), std::pair(before.first + 200, before.second + 2));
+    back();
+    back();
+    EXPECT_FALSE(shown(RewardPaths::SocialOnCanvas));
+
+    // A new start of the game remembers every claim.
+    const auto kept = purse();
+    driver.reset();
+    driver = std::make_unique<eng::HeadlessDriver>();
+    registerContent(driver->engine());
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(purse(), kept);
+    EXPECT_FALSE(shown(goalsSign));
+    EXPECT_FALSE(shown(dailySign));
+    ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));
+    EXPECT_EQ(text(std::string(RewardPaths::SocialOnCanvas) + "/Card/Like/btnAction/Label"), "Liked");
+}
+
+TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARestart) {
+    auto silent = std::make_unique<eng::SilentAudioSystem>();
+    eng::SilentAudioSystem* audio = silent.get();
+    eng::AudioSystem::install(std::move(silent));
+    auto tunes = [&] {
+        std::vector<std::string> playing;
+        for (const std::string& c : audio->playingClips())
+            if (c.find("music") != std::string::npos) playing.push_back(c);
+        return playing;
+    };
+    const std::vector<std::string> menu{"Sound/menu_music"}, level{"Sound/gameplay_music_1"}, none;
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(tunes(), menu) << "a new player hears the map's tune";
+
+    // On the map: effects down to a third, music off, the back key closes the popup.
+    ASSERT_TRUE(tap("Canvas/TopBar/btnSettings"));
+    driver->step();
+    eng::SceneObject* sound = find("Canvas/Settings/Card/SoundRow/Slider");
+    ASSERT_NE(sound, nullptr);
+    const float width = sound->size().x * sound->lossyScale().x;
+    driver->runFor(eng::TapCooldown::kPopInSeconds + 0.05);  // the popup takes taps once it is in
+    driver->tapAt({sound->position().x - width / 2 + width / 3, sound->position().y});
+    ASSERT_TRUE(tap("Canvas/Settings/Card/btnMusicSwitch"));
+    EXPECT_EQ(tunes(), none);
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/Settings"));
+
+    // Level 1 by taps: silent, also behind the pause popup.
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level1"));
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/MissionPopup/Card/btnPlay"));
+    driver->runFor(1);
+    EXPECT_EQ(tunes(), none);
+    audio->clearRecords();
+    ASSERT_TRUE(tap("Canvas/TopBar/btnPause"));
+    ASSERT_FALSE(audio->plays().empty());
+    EXPECT_NEAR(audio->plays().back().volume, 1.0f / 3, 0.01f) << "the pause button's click at the chosen volume";
+
+    // Over the pause popup: music back on, heard at once; the back key closes the settings, then plays on.
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PausePopup/Card/btnSettings"));
+    driver->step();
+    EXPECT_EQ(find("Canvas/Settings/Card/btnMusicSwitch/Label")->getComponent<eng::Text>()->text, "OFF");
+    ASSERT_TRUE(tap("Canvas/Settings/Card/btnMusicSwitch"));
+    EXPECT_EQ(tunes(), level);
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    eng::BackButton::press(driver->engine());
+    driver->runFor(1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+    EXPECT_EQ(tunes(), level);
+
+    // A new run of the program on the same store keeps both choices.
+    driver.reset();
+    GlobalFunctions::instance.reset();
+    GameSetting::resetToStart();
+    driver = std::make_unique<eng::HeadlessDriver>();
+    registerContent(driver->engine());
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(tunes(), menu);
+    ASSERT_TRUE(tap("Canvas/TopBar/btnSettings"));
+    driver->stepFrames(2);
+    EXPECT_NEAR(find("Canvas/Settings/Card/SoundRow/Slider")->getComponent<eng::Slider>()->value(), 1.0f / 3, 0.01f);
+    EXPECT_EQ(text("Canvas/Settings/Card/SoundRow/Value"), "33%");
+    EXPECT_EQ(text("Canvas/Settings/Card/btnMusicSwitch/Label"), "ON");
+    eng::AudioSystem::install(nullptr);
 }
 
 }  // namespace

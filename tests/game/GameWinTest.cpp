@@ -2,6 +2,8 @@
 // double coins for a video, the way on after each kind of level, and presses that must act once.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "engine/os/AddressOpener.h"
 #include "engine/core/Log.h"
 #include "game/data/GameConstant.h"
@@ -189,6 +191,21 @@ TEST_F(GameWinTest, AReplayWithoutMoreStarsStoresAndPaysNothing) {
     EXPECT_TRUE(runUntilSceneIs("Map")) << "it still leads on";
 }
 
+// Gameplay taps do not land on a result screen that has only just appeared.
+TEST_F(GameWinTest, TapsInTheFirstMomentOfTheWinScreenPressNothing) {
+    winWith(35, TestCatalogue::defaultLevel(), 1, 3);
+    eng::SceneObject* next = find("Canvas/GameWin/Card/btnNext");
+    const eng::Vec2 at{next->position().x, next->position().y};
+    driver->tapAt(at);
+    driver->runFor(0.2);
+    driver->tapAt(at);
+    EXPECT_TRUE(win().destination().empty());
+    EXPECT_TRUE(record().empty()) << "nothing recorded";
+    driver->runFor(0.15);
+    driver->tapAt(at);
+    EXPECT_EQ(win().destination(), "Map");
+}
+
 // --- double coins ---
 
 TEST_F(GameWinTest, AWatchedVideoDoublesCoinsAndGemsAndTheNextButtonPaysThem) {
@@ -226,6 +243,29 @@ TEST_F(GameWinTest, ASkippedVideoPaysNothingButCountsAndASecondTryCanStillDouble
     EXPECT_EQ(GlobalFunctions::GetDoubleCoinsVideo(), 2);
     EXPECT_FALSE(tapDouble()) << "the button is gone once doubled";
     EXPECT_EQ(GameSetting::Current_Coins, 70);
+}
+
+// A video service that never answers: the button is free again after a while and says why.
+TEST_F(GameWinTest, WithNoAnswerFromTheVideoServiceTheButtonComesBackAndSaysSo) {
+    ads().answers = false;
+    winWith(35, TestCatalogue::defaultLevel(), 1, 3);
+    ASSERT_TRUE(tapDouble());
+    ASSERT_TRUE(tapDouble());
+    EXPECT_EQ(ads().requests.size(), 1u) << "one request at a time";
+    driver->runFor(GameWin::kVideoAnswerSeconds - 0.5);
+    EXPECT_FALSE(shown("Canvas/GameWin/Card/VideoNote"));
+    driver->runFor(1);
+    EXPECT_TRUE(shown("Canvas/GameWin/Card/VideoNote"));
+    EXPECT_EQ(win().VideoNote->text, GameWin::kVideoNotAvailable);
+    EXPECT_TRUE(shown("Canvas/GameWin/Card/DoubleCoinsBtn"));
+
+    ads().answers = true;
+    ASSERT_TRUE(tapDouble());
+    EXPECT_EQ(ads().requests.size(), 2u) << "the button works again";
+    EXPECT_FALSE(shown("Canvas/GameWin/Card/VideoNote"));
+    driver->step();
+    EXPECT_EQ(GameSetting::Current_Coins, 70);
+    EXPECT_EQ(GlobalFunctions::GetDoubleCoinsVideo(), 2);
 }
 
 TEST_F(GameWinTest, AFailedVideoOnlyLogsAndTwoQuickPressesAskOnce) {
@@ -279,7 +319,7 @@ TEST_F(GameWinTest, NextLeadsOnByTheKindOfLevel) {
         EXPECT_EQ(prefs().getInt("showPrePlay"), c.prePlayFlag);
         EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), c.unlocked);
         EXPECT_EQ(prefs().getInt("NewRestaurantUnlockedPopup"), c.newShopFlag);
-        EXPECT_EQ(eng::log::contains("brrr"), c.shop == 4 && c.level == 50);
+        EXPECT_EQ(eng::log::contains("the last level of the last shop is won"), c.shop == 4 && c.level == 50);
         EXPECT_EQ(eng::Time::timeScale(), 1.f);
     }
 }
@@ -329,9 +369,38 @@ TEST_F(GameWinTest, TheRatingPopupComesEveryFifthLevelUntilAnswered) {
         else
             prefs().deleteKey("Rating");
         winWith(35, TestCatalogue::defaultLevel(), 1, c.level);
+        driver->runFor(GameWin::starsRevealSeconds(3) + GameWin::kRatingAfterStars + 0.1);
         EXPECT_EQ(find("Canvas/RateUs") != nullptr, c.opens);
     }
 }
+
+struct RatingOrderCase {
+    const char* name;
+    int coins;  // against the default level's thresholds
+    int stars;
+};
+
+class RatingAfterStars : public GameWinTest, public ::testing::WithParamInterface<RatingOrderCase> {};
+
+// The player sees the stars of the win screen first; only then does the rating popup ask.
+TEST_P(RatingAfterStars, ComesOnceTheLastStarHasBeenSeen) {
+    prefs().deleteKey("Rating");
+    winWith(GetParam().coins, TestCatalogue::defaultLevel(), 1, 5);
+    ASSERT_EQ(GameSetting::Current_Stars, GetParam().stars);
+    const double lastStar = GameWin::starsRevealSeconds(GetParam().stars);
+    driver->runFor(lastStar + 0.05);
+    EXPECT_EQ(starsShown(), GetParam().stars) << "every star is out";
+    EXPECT_EQ(find("Canvas/RateUs"), nullptr) << "and nothing covers them yet";
+    driver->runFor(GameWin::kRatingAfterStars - 0.2);
+    EXPECT_EQ(find("Canvas/RateUs"), nullptr);
+    driver->runFor(0.3);
+    EXPECT_NE(find("Canvas/RateUs"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByStars, RatingAfterStars,
+                         ::testing::Values(RatingOrderCase{"oneStar", 15, 1}, RatingOrderCase{"twoStars", 25, 2},
+                                           RatingOrderCase{"threeStars", 35, 3}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(GameWinTest, AnsweringTheRatingPopupStopsItClosingItDoesNot) {
     auto opener = std::make_unique<eng::RecordingAddressOpener>();
@@ -348,6 +417,7 @@ TEST_F(GameWinTest, AnsweringTheRatingPopupStopsItClosingItDoesNot) {
         prefs().deleteKey("Rating");
         opened->opened.clear();
         winWith(35, TestCatalogue::defaultLevel(), 1, 5);
+        driver->runFor(GameWin::starsRevealSeconds(3) + GameWin::kRatingAfterStars + 0.1);
         ASSERT_TRUE(driver->tap(std::string("Canvas/RateUs/Card/") + c.button));
         EXPECT_EQ(prefs().hasKey("Rating"), c.stored);
         EXPECT_EQ(opened->opened.size(), c.pagesOpened);
