@@ -59,8 +59,6 @@ void buildRoom(eng::Scene& scene) {
     scene.create("GlobalFunctions")->addComponent<GlobalFunctions>();
     // The room is one of the map's screens and plays the map's tune.
     scene.create("MapMusic")->addComponent<SoundMap>();
-    // The room is one of the map's screens and plays the map's tune.
-    scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorUpgrades>();
