@@ -9,6 +9,7 @@
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -58,6 +59,16 @@ void MissionPopup::start() {
     GameSetting::_gameState = GameState::isPause;
     ShowBoosters();
     if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
+    checkForBoosterTutorial();
+}
+
+void MissionPopup::checkForBoosterTutorial() {
+    if (GameSetting::currentRestaurant != 1) return;
+    const int level = GameSetting::currentLevel;
+    if (level != GameConstant::noBurnBoostLevelShow && level != GameConstant::profitBoostLevelShow &&
+        level != GameConstant::fastCookBoostLevelShow)
+        return;
+    if (TutorialController* tutorial = TutorialController::instance.get()) tutorial->forceTutorialShow = true;
 }
 
 void MissionPopup::ShowBoosters() {

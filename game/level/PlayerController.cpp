@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -26,7 +27,9 @@
 #include "game/level/RollingBandItem.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialLevels.h"
 
 namespace {
 
@@ -126,7 +129,10 @@ void PlayerController::arrive() {
     object().setPosition(_target->position());
     if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = true;
     // During the guided tutorial the tutorial forces the order instead.
-    if (!TutorialController::isTutorial) calculateDishes();
+    if (TutorialController::isTutorial)
+        ShowSingleOrder();
+    else
+        calculateDishes();
     if (animations) animations->play("Idle");
     isOrder = true;
     if (_OrderBanner) _OrderBanner->setActive(true);
@@ -308,6 +314,38 @@ void PlayerController::getSingleDish(int k, const std::string& dishName, int sta
         dishesTotalCoins += level.levelCoins;
         return;
     }
+}
+
+void PlayerController::checkTutorialLevel() {
+    const int r = GameSetting::currentRestaurant;
+    const int l = GameSetting::currentLevel;
+    if (eng::PreferenceStore::instance().hasKey(PreferenceKeys::tutorialLevelDone(r, l))) return;
+    const int s = TutorialController::CurrentStep;
+    eng::log::info("Current Step is: " + std::to_string(s));
+    std::optional<TutorialForcedDish> forced = TutorialLevels::forcedOrder(r, l, s);
+    if (!forced) return;
+    getSingleDish(forced->level, forced->dish, forced->stage);
+    if (forced->smallOrder) ShowSmallBannerOrder();
+}
+
+void PlayerController::ShowSingleOrder() {
+    const size_t before = randomFoodStage.size();
+    checkTutorialLevel();
+    if (randomFoodStage.size() == before) {
+        // The step asks for nothing: order as any customer would rather than stand with an empty bubble.
+        calculateDishes();
+        return;
+    }
+    dishesNbr += 1;
+    maxDishesPerCustomer = 1;
+    showSlot(_OrderBanner.get(), 1, 1, randomFoodStage.back());
+    if (_OrderBanner) {
+        if (auto* group = _OrderBanner->find("Food1")) group->setActive(true);
+        _OrderBanner->setActive(true);
+    }
+    if (smallOrderBanner && smallOrderBanner->activeSelf())
+        if (CountTimeOrder* clock = clockOf(smallOrderBanner))
+            clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
 }
 
 void PlayerController::ShowSmallBannerOrder() {

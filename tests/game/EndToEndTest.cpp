@@ -1,7 +1,8 @@
 // The road of one level from a fresh store, played by taps as a player would, with the game's real
 // content: the map, shop 1, the pre-play popup, the level list, level 1 behind the loading screen, the
 // booster popup, every customer served from the kitchen, the win screen's next button, and back on the
-// map with the record stored, the coins paid and level 2 open.
+// map with the record stored, the coins paid and level 2 open. The level's lesson guides its first
+// customers, followed as a new player follows it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,8 +20,11 @@
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/tutorial/TutorialController.h"
 #include "support/FreshPreferences.h"
 #include "tools/autoplay/ScriptedPlayer.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -89,13 +93,18 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     const int customers = GameSetting::CUS_NUM;
     ASSERT_GT(customers, 0);
 
-    // Serve every customer as they come until the level ends.
+    // The lesson guides the first customers; then serve every customer as they come until the level ends.
+    driver->step();
+    ASSERT_TRUE(TutorialController::isTutorial) << "a new player's first level is guided";
+    TutorialPlayer guided(*driver);
+    ASSERT_TRUE(guided.follow()) << guided.error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::tutorialLevelDone(1, 1)));
     ScriptedPlayer player(*driver);
     const int served = player.playToTheEnd(300);
     ASSERT_GE(served, 0) << player.error();
     ASSERT_TRUE(shown("Canvas/GameWin")) << "every customer was served, so the level is won";
     EXPECT_EQ(GameSetting::customersServed, customers);
-    EXPECT_GE(served, customers);
+    EXPECT_GE(served, 1) << "the customers after the lesson are served by the player";
     EXPECT_GE(GameSetting::Current_Coins, GameSetting::STAR1);
     const int earned = GameSetting::Current_Coins;
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000) << "nothing is paid before next";
