@@ -17,6 +17,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/level/RestaurantManager.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // these screens as a player past the lessons sees them
     store().setInt("GlobalCoins", 12850);
     store().setInt("GlobalGems", 42);
     for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);

@@ -10,7 +10,7 @@
 
 void KitchenLevel::SetUp() {
     FreshPreferences::SetUp();
-    markTutorialsFinished(prefs());
+    markTutorialsFinished();
     GameSetting::resetToStart();
     GameContent::uninstall();
     ContentLoadResult result = ContentLoader::loadAll(defaultContentDir(), &kitchenInventories());

@@ -7,7 +7,7 @@
 
 void ShopLevel::SetUp() {
     FreshPreferences::SetUp();
-    markTutorialsFinished(prefs());
+    markTutorialsFinished();
     GameSetting::resetToStart();
     data = std::make_unique<TestCatalogue>();
     driver = std::make_unique<eng::HeadlessDriver>();

@@ -1,6 +1,8 @@
 #include "tools/autoplay/TutorialPlayer.h"
 
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStepPanel.h"
@@ -32,6 +34,18 @@ bool stepShowing() {
 }
 
 }  // namespace
+
+void TutorialPlayer::skipAllLessons() {
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    for (int shop = 1; shop <= 4; ++shop)
+        for (int level = 1; level <= 10; ++level)
+            store.setInt(PreferenceKeys::tutorialLevelDone(shop, level), 1);
+    store.setInt(PreferenceKeys::TutMap1, 1);
+    store.setInt(PreferenceKeys::TutMap2, 1);
+    store.setInt(PreferenceKeys::TutInteriorUpgrade, 1);
+    TutorialController::isTutorial = false;
+    TutorialController::CurrentStep = 0;
+}
 
 bool TutorialPlayer::fail(std::string message) {
     error_ = std::move(message);

@@ -21,6 +21,10 @@ class TutorialPlayer {
     // Plays the step showing now; false with `error` set when it cannot.
     bool playStep(double maxSeconds = 60);
 
+    // Stores every lesson (the shops' guided levels, the map's two parts, the decor room) as finished
+    // and clears a step left showing, for runs that play the game without its lessons.
+    static void skipAllLessons();
+
     // The steps played, in order.
     const std::vector<int>& steps() const { return steps_; }
     const std::string& error() const { return error_; }
