@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/StartScene.h"
 #include "content/Content.h"
+#include "content/ContractCheck.h"
 #include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
@@ -20,6 +22,7 @@
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/StoredProgress.h"
 #include "game/ui/CameraController.h"
 
 namespace {
@@ -44,7 +47,7 @@ bool loadContent(const CommandLine& cl) {
 }
 
 void installPreferences(const std::string& path) {
-    eng::PreferenceStore::install(eng::openPreferenceStore(path));
+    eng::PreferenceStore::install(eng::openPreferenceStore(path, StoredProgress::measure));
     std::string notice = eng::PreferenceStore::instance().openingNotice();
     if (!notice.empty()) eng::log::warning(notice);
 }
@@ -113,8 +116,25 @@ int runWindow(const CommandLine& cl) {
             status = kExitFailed;
     }
     eng::closeAudioDevice();
-    eng::PreferenceStore::instance().sync();
+    // Closed here, not among the statics at exit: whatever it still has to say reaches the log.
+    eng::PreferenceStore::install(nullptr);
     return status;
+}
+
+// The databases first; when they are usable, every scene and template is built and held against the
+// names the rules read.
+int runFullContentCheck(const CommandLine& cl) {
+    const int status = runCheckContent(contentDirOf(cl), &kitchenInventories());
+    if (status != kExitOk || !loadContent(cl)) return status == kExitOk ? kExitFailed : status;
+    const std::vector<std::string> problems = checkContract();
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    if (!problems.empty()) {
+        std::printf("%zu name%s of the contract not found in the scenes and templates\n", problems.size(),
+                    problems.size() == 1 ? "" : "s");
+        return kExitFailed;
+    }
+    std::printf("every scene and template keeps the contract\n");
+    return kExitOk;
 }
 
 int runScreenshot(const CommandLine& cl) {
@@ -159,7 +179,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return kExitOk;
         case RunMode::CheckContent:
-            return runCheckContent(contentDirOf(cl), &kitchenInventories());
+            return runFullContentCheck(cl);
         case RunMode::Screenshot:
             return runScreenshot(cl);
         case RunMode::Window:

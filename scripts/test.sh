@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, builds everything (debug, or the sanitizer build with --asan) and runs every test.
+# Sets everything up, builds everything (debug, the optimised build with --release, or the sanitizer
+# build with --asan) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=debug
-if [ "${1:-}" = "--asan" ]; then
-  preset=asan
-fi
+case "${1:-}" in
+  --asan) preset=asan ;;
+  --release) preset=release ;;
+  "") ;;
+  *) echo "usage: $0 [--release|--asan]" >&2; exit 64 ;;
+esac
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"

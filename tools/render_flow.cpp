@@ -17,6 +17,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/level/RestaurantManager.h"
+#include "game/progress/PreferenceKeys.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -47,8 +48,8 @@ void runRecord() {
 bool reach(eng::HeadlessDriver& driver, const std::string& state) {
     RestaurantManager* manager = nullptr;
     if (state == "boosters") {
-        store().setInt("profitBoost", 0);
-        store().setInt("fastCookBoost", 2);
+        store().setInt(PreferenceKeys::ProfitBoost, 0);
+        store().setInt(PreferenceKeys::FastCookBoost, 2);
         startShop(driver, 1, 7);
         driver.runFor(0.5);
         return true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Text.h"
+#include "game/contract/Tags.h"
 
 using eng::Color;
 using eng::SceneObject;
@@ -210,7 +211,7 @@ void particles(SceneObject* board, float y) {
 
 void buildArtBoard(eng::Scene& scene) {
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     canvas->setSize(eng::Camera::kViewWidth, eng::Camera::kViewHeight);
     image(canvas, "", Color::rgba(250, 232, 240));
     SceneObject* board = node(canvas, "Board", 0, 0, eng::Camera::kViewWidth, eng::Camera::kViewHeight);

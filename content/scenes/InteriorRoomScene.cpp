@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "game/meta/InteriorRoomStandIn.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace pal = ui::palette;
 void buildRoom(eng::Scene& scene) {
     scene.create("GlobalFunctions")->addComponent<GlobalFunctions>();
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorRoomStandIn>();
     const float w = eng::Camera::kViewWidth + 0.4f;
     ui::panel(canvas, "Wall", {0, 1.5f}, {w, 7.0f}, Color::rgba(236, 224, 255), 0);

@@ -17,6 +17,8 @@
 #include "game/level/TappableIngredient.h"
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -57,9 +59,9 @@ KitchenBuilder::KitchenBuilder(SceneObject* canvas, int shop)
     floor->shape.outline = 0;
     back_ = ui::node(root_, "Slots");
     states_ = root_->addComponent<DishesStates>();
-    SceneObject* container = ui::node(canvas, "DishesContainer");
-    left_ = ui::node(container, "DishesLeft");
-    right_ = ui::node(container, "DishesRight");
+    SceneObject* container = ui::node(canvas, names::DishesContainer);
+    left_ = ui::node(container, names::DishesLeft);
+    right_ = ui::node(container, names::DishesRight);
 }
 
 void KitchenBuilder::counter(const std::string& name, Vec2 at, Vec2 size, const std::string& title) {
@@ -104,7 +106,7 @@ void KitchenBuilder::plates(const std::string& name, const std::string& foodID, 
 
 SceneObject* KitchenBuilder::clock(SceneObject* parent, Vec2 at, float seconds, FoodOption option,
                                    SceneObject* food) {
-    SceneObject* c = ui::node(parent, "Clock", at, {0.42f, 0.42f});
+    SceneObject* c = ui::node(parent, names::Clock, at, {0.42f, 0.42f});
     auto* timer = c->addComponent<CookingTimer>();
     timer->imgClockEmpty = ui::picture(c, "Empty", CookingTimer::kCooking.empty, {0, 0}, {0.36f, 0.36f});
     eng::Image* full = ui::picture(c, "Full", CookingTimer::kCooking.full, {0, 0}, {0.36f, 0.36f});
@@ -138,7 +140,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
 
         // The cooked item is the pan's first child; hidden means the pan is free.
         SceneObject* item = ui::node(pan, cookedItem, {0, 0.02f}, {0.9f, 0.9f});
-        item->setTag("CookedItem");
+        item->setTag(Tags::CookedItem);
         auto* img = item->addComponent<eng::Image>(rawSprite(shop_, cookedItem));
         auto* cooked = item->addComponent<TappableCookedItem>();
         cooked->DishContainer = left_;
@@ -155,7 +157,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         item->setActive(false);
 
         eng::Image* noBurn =
-            ui::picture(pan, "noBurn", "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
+            ui::picture(pan, names::NoBurnMarker, "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
         noBurn->object().setActive(false);
         eng::Image* minus = ui::picture(pan, "MinusCoin", "Images/minus_coin", {0, 0.45f}, {0.5f, 0.5f});
         caption(&minus->object(), "-2", -0.28f, pal::coral);

@@ -1,5 +1,8 @@
 #include "content/scenes/MapScene.h"
 
+#include "content/templates/NoticeTemplates.h"
+#include "game/contract/NoticePaths.h"
+
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
@@ -18,6 +21,9 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/ui/PopupShowHide.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -193,8 +199,8 @@ void buildTopBar(SceneObject* canvas) {
 
     ui::label(bar, "Title", "Glimmora", {0, 0}, {4, 0.6f}, 0.56f, pal::gold)->shadow = true;
 
-    top->txtCoins = pillNumber(bar, "CoinsContainer", "CoinsImg", "Images/coin", "txtCoins", 4.0f, 2.9f);
-    top->txtGems = pillNumber(bar, "GemsContainer", "GemsImg", "Images/gem", "txtGems", 7.3f, 2.4f);
+    top->txtCoins = pillNumber(bar, names::CoinsContainer, names::CoinsImg, "Images/coin", "txtCoins", 4.0f, 2.9f);
+    top->txtGems = pillNumber(bar, names::GemsContainer, names::GemsImg, "Images/gem", "txtGems", 7.3f, 2.4f);
 }
 
 void buildMap(eng::Scene& scene) {
@@ -202,7 +208,7 @@ void buildMap(eng::Scene& scene) {
     scene.create("GlobalFunctions")->addComponent<GlobalFunctions>();
     scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     buildSky(canvas);
     buildStreet(canvas);
     for (int shop = 1; shop <= 4; ++shop) buildShop(canvas, shop);
@@ -212,9 +218,10 @@ void buildMap(eng::Scene& scene) {
 
 void registerMapTemplates(eng::Templates& templates) {
     templates.add(TopMenuMap::PrePlayPopupPath, buildPrePlayPopup);
-    templates.add("Game/Levels", buildLevelList);
-    templates.add("Game/UnlockRestaurant", buildUnlockRestaurant);
+    templates.add(TemplatePaths::Levels, buildLevelList);
+    templates.add(TemplatePaths::UnlockRestaurant, buildUnlockRestaurant);
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
+    templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
 }
 

@@ -14,6 +14,8 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
         manager->OrderPlace.emplace_back(place);
 
         SceneObject* pile = ui::node(place, "Coins", {0, -1.05f}, {1.3f, 0.9f});
-        pile->setTag("Coins");
+        pile->setTag(Tags::Coins);
         pile->addComponent<eng::Image>("emoji:💰")->raycastTarget = false;
         auto* coins = pile->addComponent<CoinsEffect>();
         coins->id = i;
@@ -80,8 +82,8 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     SceneObject* top = &strip->object();
     auto* bar = top->addComponent<GameTopBar>();
 
-    SceneObject* coins = ui::node(top, "CoinsContainer", {-5.6f, 0});
-    ui::picture(coins, "CoinsImg", "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
+    SceneObject* coins = ui::node(top, names::CoinsContainer, {-5.6f, 0});
+    ui::picture(coins, names::CoinsImg, "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
     bar->CoinBar = ui::bar(coins, "CoinBar", {0, -0.05f}, {4.6f, 0.42f}, pal::gold, 0);
     float marks[3] = {0.6f, 0.75f, 1.0f};
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
@@ -97,8 +99,8 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     bar->txtCUS_NUM = ui::label(clock, "txtCUS_NUM", "0", {0, -0.04f}, {1.6f, 0.32f}, 0.3f, pal::white);
     bar->txtCUS_NUM->outline = true;
 
-    SceneObject* xp = ui::node(top, "XPContainer", {3.6f, 0});
-    ui::picture(xp, "XpImg", "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
+    SceneObject* xp = ui::node(top, names::XPContainer, {3.6f, 0});
+    ui::picture(xp, names::XpImg, "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
     bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
 
     SceneObject* types = ui::node(top, "LevelTypeContainer", {5.6f, 0});
@@ -113,14 +115,14 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
     track->color = eng::Color::rgba(255, 255, 255, 50);
-    eng::Image* ring = ui::picture(combo, "timerFull", "shape:ring", {0, 0}, {0.8f, 0.8f});
+    eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
     ring->color = pal::rose;
     ring->fillMethod = eng::FillMethod::Radial;
     ring->setFillAmount(0);
-    ui::label(combo, "ComboCount", "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
+    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
     eng::Image* load = ui::bar(combo, "ComboLoadingBar", {0.62f, 0}, {0.16f, 0.72f}, pal::gold, 0);
     load->fillMethod = eng::FillMethod::Vertical;
-    auto* stars = ui::node(combo, "StarParticles")->addComponent<eng::ParticleBurst>();
+    auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
     stars->kind = eng::ParticleKind::Stars;
     eng::Text* gold = ui::label(combo, "ComboGold", "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
     gold->outline = true;
@@ -142,7 +144,7 @@ SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* titl
 void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
     SceneObject* canvas = scene.create("Canvas");
-    canvas->setTag("Canvas");
+    canvas->setTag(Tags::Canvas);
     auto* manager = canvas->addComponent<RestaurantManager>();
     for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i)
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));

@@ -2,6 +2,8 @@
 // Resource paths of every synthesised clip. The music and the burn clip are named by the game's
 // rules; the rest are this game's own names, wired into the effect player and the scenes.
 
+#include "game/audio/SoundKeys.h"
+
 struct SoundPaths {
     // Effect player clips.
     static constexpr const char* ButtonClick = "Sound/button_click";
@@ -22,7 +24,7 @@ struct SoundPaths {
     static constexpr const char* Dish = "Sound/dish";
     static constexpr const char* CircleTutorial = "Sound/circle_tutorial";
     // Stations, customers and screens.
-    static constexpr const char* GarbageThrow = "Sound/garbage-throw";
+    static constexpr const char* GarbageThrow = SoundKeys::GarbageThrow;  // named by the burn rule
     static constexpr const char* Cooking = "Sound/cooking";  // loops
     static constexpr const char* CookingDone = "Sound/cooking_done";
     static constexpr const char* CustomerHello = "Sound/customer_hello";

@@ -10,6 +10,8 @@
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
 #include "game/level/PlayerController.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -30,10 +32,10 @@ SceneObject* bubble(SceneObject* parent, const char* name, Vec2 at, Vec2 size, i
     auto* timer = b->addComponent<CountTimeOrder>();
     timer->img = clock;
     for (int n = 1; n <= maxDishes; ++n) {
-        SceneObject* group = ui::node(b, "Food" + std::to_string(n));
+        SceneObject* group = ui::node(b, names::orderGroup(n));
         for (int i = 1; i <= n; ++i) {
             float x = (static_cast<float>(i) - (static_cast<float>(n) + 1) / 2) * (kSlot + 0.06f);
-            eng::Image* slot = ui::picture(group, "Dish" + std::to_string(i), "", {x, 0.05f}, {kSlot, kSlot});
+            eng::Image* slot = ui::picture(group, names::orderDish(i), "", {x, 0.05f}, {kSlot, kSlot});
             slot->object().addComponent<DishItemStage>();
             slot->object().setActive(false);
         }
@@ -44,7 +46,7 @@ SceneObject* bubble(SceneObject* parent, const char* name, Vec2 at, Vec2 size, i
 }
 
 void buildCustomer(SceneObject& root, const std::string& face) {
-    root.setTag("Player");
+    root.setTag(Tags::Player);
     root.setSize(1.6f, 2.4f);
     SceneObject* body = ui::node(&root, "Body", {0, 0.2f}, {2.2f, 2.2f});
     body->addComponent<eng::Image>("emoji:" + face)->raycastTarget = false;
@@ -63,9 +65,9 @@ void buildCustomer(SceneObject& root, const std::string& face) {
     pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.65f, 1.1f}, {1.05f, 1.05f}, 1);
 
     eng::Image* reaction = ui::panel(&root, "Expressions", {-1.05f, 1.2f}, {1.2f, 0.9f}, pal::cream, 0.35f);
-    ui::picture(&reaction->object(), "Reaction", "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
-    SceneObject* gold = ui::node(&reaction->object(), "GoldBonus", {0, -0.27f});
-    ui::label(gold, "Coins", "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
+    ui::picture(&reaction->object(), names::Reaction, "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
+    SceneObject* gold = ui::node(&reaction->object(), names::GoldBonus, {0, -0.27f});
+    ui::label(gold, names::GoldBonusCoins, "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
     reaction->object().setActive(false);
     pc->Expressions = &reaction->object();
 

@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "game/flow/PauseGame.h"
 #include "game/meta/RatingPopup.h"
+#include "game/contract/TemplatePaths.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ void sponsoredCard(SceneObject& root) {
 }  // namespace
 
 void registerFlowTemplates(eng::Templates& templates) {
-    templates.add("Game/PausePopup", pausePopup);
-    templates.add("Game/RateUs", ratingPopup);
+    templates.add(TemplatePaths::PausePopup, pausePopup);
+    templates.add(TemplatePaths::RateUs, ratingPopup);
     templates.add(kSponsoredCardTemplate, sponsoredCard);
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/GameConstant.h"
 #include "game/flow/LevelSelect.h"
 #include "game/flow/LevelsController.h"
+#include "game/contract/ObjectNames.h"
 #include "game/progress/LevelsSet.h"
 
 namespace {
@@ -38,7 +39,7 @@ void levelButton(SceneObject* grid, int level) {
         ui::picture(stars, "slot" + std::to_string(i), "Images/star_off", at, {0.34f, 0.34f});
         ui::picture(stars, "star" + std::to_string(i), "Images/star_on", at, {0.36f, 0.36f})->object().setActive(false);
     }
-    eng::Image* locker = ui::panel(o, "levelLocker", {0, 0}, kCell, eng::Color::rgba(132, 120, 144), 0.3f);
+    eng::Image* locker = ui::panel(o, names::LevelLocker, {0, 0}, kCell, eng::Color::rgba(132, 120, 144), 0.3f);
     ui::picture(&locker->object(), "Padlock", "Images/lock", {0, 0.05f}, {0.7f, 0.7f});
     locker->object().setActive(false);
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/StarEffect.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -99,8 +101,8 @@ void loadingScreen(SceneObject& root) {
     ui::backdrop(&root)->color = pal::ink;
     ui::picture(&root, "Logo", "emoji:🛍", {0, 1.4f}, {1.8f, 1.8f});
     ui::label(&root, "Title", "Glimmora", {0, 0.1f}, {8, 0.9f}, 0.8f, pal::gold)->shadow = true;
-    ui::label(&root, "LoadingText", "", {0, -1.1f}, {12, 0.5f}, 0.34f, pal::cream, false);
-    SceneObject* slider = ui::node(&root, "Slider", {0, -2.0f}, {7, 0.4f});
+    ui::label(&root, names::LoadingText, "", {0, -1.1f}, {12, 0.5f}, 0.34f, pal::cream, false);
+    SceneObject* slider = ui::node(&root, names::LoadingSlider, {0, -2.0f}, {7, 0.4f});
     auto* s = slider->addComponent<eng::Slider>();
     s->interactable = false;
     s->fillRect = ui::bar(slider, "Fill", {0, 0}, {7, 0.36f}, pal::rose, 0);
@@ -109,9 +111,9 @@ void loadingScreen(SceneObject& root) {
 }  // namespace
 
 void registerLevelTemplates(eng::Templates& templates) {
-    templates.add("Game/CoinEffect", [](SceneObject& root) { spark(root, "emoji:🪙"); });
-    templates.add("Game/XpEffect", [](SceneObject& root) { spark(root, "emoji:⭐"); });
-    templates.add("Game/StarParticles", starBurst);
-    templates.add("Game/MissionPopup", missionPopup);
-    templates.add("Game/Loading", loadingScreen);
+    templates.add(TemplatePaths::CoinEffect, [](SceneObject& root) { spark(root, "emoji:🪙"); });
+    templates.add(TemplatePaths::XpEffect, [](SceneObject& root) { spark(root, "emoji:⭐"); });
+    templates.add(TemplatePaths::StarParticles, starBurst);
+    templates.add(TemplatePaths::MissionPopup, missionPopup);
+    templates.add(TemplatePaths::Loading, loadingScreen);
 }

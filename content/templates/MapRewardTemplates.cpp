@@ -8,6 +8,7 @@
 #include "game/meta/KitchenUpgradesStandIn.h"
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/TopMenuMap.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void levelUpPopup(SceneObject& root) {
     burst->count = 14;
     burst->spread = 1.6f;
     burst->playOnEnable = true;
-    rewardRow(&root, "Coins", "CoinsValue", "Images/coin", -1.55f);
-    rewardRow(&root, "Gems", "GemsValue", "Images/gem", 1.55f);
+    rewardRow(&root, names::RewardCoins, names::RewardCoinsValue, "Images/coin", -1.55f);
+    rewardRow(&root, names::RewardGems, names::RewardGemsValue, "Images/gem", 1.55f);
     ui::button(card, "btnCollect", "COLLECT", {0, -2.1f}, {3.2f, 0.9f}, pal::rose, [popup] { popup->Collect(); });
 }
 

@@ -5,6 +5,8 @@
 #include "content/ui/UiKit.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -47,10 +49,10 @@ SceneObject* statRow(SceneObject* parent, const char* name, const char* caption,
     // The bar's track and its fill are both children of the row: the popup finds "Fill" there.
     const Vec2 size{2.2f, 0.26f};
     ui::panel(row, "FillTrack", {0.75f, 0}, size, pal::shade, size.y / 2);
-    eng::Image* fill = ui::panel(row, "Fill", {0.75f, 0}, size, color, size.y / 2);
+    eng::Image* fill = ui::panel(row, names::RowFill, {0.75f, 0}, size, color, size.y / 2);
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->setFillAmount(0);
-    ui::label(row, "LvlNumber", "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
+    ui::label(row, names::RowNumber, "0", {2.4f, 0}, {0.8f, 0.34f}, 0.3f, pal::ink);
     return row;
 }
 
@@ -106,13 +108,13 @@ eng::SceneObject* shine(SceneObject* card, const char* name, Vec2 at) {
 void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     eng::Button* play = ui::button(card, "PlayBtn", "PLAY", {0, -3.35f}, {3.6f, 1.05f}, pal::rose);
     auto* levels = play->object().addComponent<PopupShowHide>();
-    levels->PopupToShow.templatePath = "Game/Levels";
+    levels->PopupToShow.templatePath = TemplatePaths::Levels;
     play->addListener([levels] { levels->showPopup(); });
     popup->PlayBtn = &play->object();
 
     eng::Button* kitchen = ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);
     auto* workshop = kitchen->object().addComponent<PopupShowHide>();
-    workshop->PopupToShow.templatePath = "Game/KitchenUpgrades";
+    workshop->PopupToShow.templatePath = TemplatePaths::KitchenUpgrades;
     eng::Ref<SceneObject> self = &popup->object();
     // The workshop closes into a fresh pre-play popup, so this one makes way.
     kitchen->addListener([workshop, self] {
@@ -129,7 +131,7 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
 
     eng::Button* unlock = ui::button(card, "UnlockBtn", "OPEN NOW", {0, -3.35f}, {3.6f, 1.0f}, pal::teal);
     auto* offer = unlock->object().addComponent<PopupShowHide>();
-    offer->PopupToShow.templatePath = "Game/UnlockRestaurant";
+    offer->PopupToShow.templatePath = TemplatePaths::UnlockRestaurant;
     unlock->addListener([offer] { offer->showPopup(); });
     popup->UnlockBtn = &unlock->object();
 

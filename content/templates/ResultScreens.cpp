@@ -6,6 +6,7 @@
 #include "game/flow/CustomerBuyTime.h"
 #include "game/flow/GameLost.h"
 #include "game/flow/GameWin.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ SceneObject* buildCustomerBuyTimeScreen(SceneObject* canvas) {
     ui::label(b, "Label", "CONTINUE", {-0.55f, 0.02f}, {2.2f, 0.45f}, 0.4f, pal::white)->outline = true;
     eng::Image* price = ui::panel(b, "Price", {1.15f, 0.02f}, {1.15f, 0.62f}, pal::white, 0.31f);
     ui::picture(&price->object(), "Gem", "emoji:💎", {-0.3f, 0}, {0.38f, 0.38f});
-    ui::label(b, "CustomerCostGems", "10", {1.37f, 0.02f}, {0.6f, 0.36f}, 0.32f, pal::ink);
+    ui::label(b, names::CustomerCostGems, "10", {1.37f, 0.02f}, {0.6f, 0.36f}, 0.32f, pal::ink);
     offer->BuyTime = b;
 
     eng::Button* video = ui::button(c, "WatchVideo", "", {2.05f, -1.25f}, {3.7f, 1.15f}, pal::rose,

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/meta/UnlockRestaurant.h"
 #include "game/meta/UnlockRestaurantComplete.h"
+#include "game/contract/TemplatePaths.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void buildUnlockRestaurantComplete(eng::SceneObject& root) {
     confetti->playOnEnable = true;
     ui::label(card, "Caption", "New customers, new goods, new levels.", {0, -0.9f}, {7.4f, 0.34f}, 0.3f, pal::ink,
               false);
-    popup->PopupToShow = "Game/PrePlay";
+    popup->PopupToShow = TemplatePaths::PrePlay;
     popup->btnOpenRestaurant = ui::button(card, "btnOpenRestaurant", "LET'S GO", {0, -2.2f}, {3.4f, 0.95f}, pal::rose,
                                           [popup] { popup->OpenRestaurant(); });
     popup->btnAwesome = ui::button(card, "btnAwesome", "AWESOME!", {0, -2.2f}, {3.4f, 0.95f}, pal::teal);

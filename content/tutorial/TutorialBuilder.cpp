@@ -26,7 +26,8 @@ void configure(TutorialClick& click, const TutorialStep& s) {
 
 SceneObject* dim(SceneObject* panel, const char* name) {
     eng::Image* img = ui::panel(panel, name, {0, 0}, {1, 1}, kDim, 0);
-    img->raycastTarget = true;  // everything but the object in the light is out of reach
+    img->shape.kind = eng::ShapeKind::Rect;  // square edges, so neighbouring strips meet without a seam
+    img->raycastTarget = true;               // everything but the object in the light is out of reach
     return &img->object();
 }
 

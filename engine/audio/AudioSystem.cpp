@@ -3,29 +3,11 @@
 #include "engine/audio/SilentAudioSystem.h"
 
 namespace eng {
-namespace {
 
-struct Slot {
-    std::unique_ptr<AudioSystem> system = std::make_unique<SilentAudioSystem>();
-};
-
-Slot& slot() {
-    static Slot s;
-    return s;
-}
-
-}  // namespace
-
-AudioSystem& AudioSystem::instance() {
-    return *slot().system;
-}
-
-void AudioSystem::install(std::unique_ptr<AudioSystem> system) {
-    Slot& s = slot();
-    // The old system goes first, so a device is closed before another one opens.
-    s.system.reset();
-    s.system = system ? std::move(system) : std::make_unique<SilentAudioSystem>();
-}
+std::unique_ptr<AudioSystem> AudioSystem::makeDefault() { return std::make_unique<SilentAudioSystem>(); }
+AudioSystem& AudioSystem::instance() { return ServiceRegistry::get<AudioSystem>(); }
+// The registry destroys the old system first, so a device is closed before another one opens.
+void AudioSystem::install(std::unique_ptr<AudioSystem> system) { ServiceRegistry::install(std::move(system)); }
 
 VoiceId AudioSystem::newVoiceId() {
     static uint64_t next = 0;

@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
 // One playing instance of a clip. Ids are never reused within a process.
@@ -24,7 +26,7 @@ struct VoiceSettings {
     bool loop = false;
 };
 
-class AudioSystem {
+class AudioSystem : public Service {
   public:
     virtual ~AudioSystem() = default;
 
@@ -53,6 +55,7 @@ class AudioSystem {
     // Replaces the process-wide system (nullptr: back to a fresh silent one). Voices of the old system
     // are gone; their ids mean nothing to the new one, so old sources simply read as not playing.
     static void install(std::unique_ptr<AudioSystem> system);
+    static std::unique_ptr<AudioSystem> makeDefault();
 
     static float clampVolume(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 

@@ -12,9 +12,10 @@ struct LogState {
     bool echo = true;
 };
 
+// Never destroyed: objects torn down at exit (the preference store among them) still log.
 LogState& state() {
-    static LogState s;
-    return s;
+    static LogState* s = new LogState;
+    return *s;
 }
 
 const char* prefix(Level level) {

@@ -6,21 +6,15 @@
 
 namespace eng {
 namespace {
-std::unique_ptr<AddressOpener>& slot() {
-    static std::unique_ptr<AddressOpener> opener = std::make_unique<SystemAddressOpener>();
-    return opener;
-}
-
 // Only addresses the game itself composes are opened; anything else is refused outright.
 bool allowedScheme(const std::string& address) {
     return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0 || address.rfind("mailto:", 0) == 0;
 }
 }  // namespace
 
-AddressOpener& AddressOpener::instance() { return *slot(); }
-void AddressOpener::install(std::unique_ptr<AddressOpener> opener) {
-    slot() = opener ? std::move(opener) : std::make_unique<SystemAddressOpener>();
-}
+std::unique_ptr<AddressOpener> AddressOpener::makeDefault() { return std::make_unique<SystemAddressOpener>(); }
+AddressOpener& AddressOpener::instance() { return ServiceRegistry::get<AddressOpener>(); }
+void AddressOpener::install(std::unique_ptr<AddressOpener> opener) { ServiceRegistry::install(std::move(opener)); }
 
 bool SystemAddressOpener::open(const std::string& address) {
     if (!allowedScheme(address)) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
-class AddressOpener {
+class AddressOpener : public Service {
 public:
     virtual ~AddressOpener() = default;
     // Returns whether the system accepted the address.
@@ -16,6 +18,7 @@ public:
 
     static AddressOpener& instance();
     static void install(std::unique_ptr<AddressOpener> opener);
+    static std::unique_ptr<AddressOpener> makeDefault();
 };
 
 class SystemAddressOpener final : public AddressOpener {

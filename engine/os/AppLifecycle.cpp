@@ -9,10 +9,7 @@
 
 namespace eng {
 
-AppLifecycle& AppLifecycle::instance() {
-    static AppLifecycle lifecycle;
-    return lifecycle;
-}
+AppLifecycle& AppLifecycle::instance() { return ServiceRegistry::get<AppLifecycle>(); }
 
 void AppLifecycle::enterBackground() {
     if (inBackground_) return;

@@ -12,13 +12,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/ServiceRegistry.h"
 
 namespace eng {
 
-class AppLifecycle {
+class AppLifecycle : public Service {
   public:
     // true when the app goes away, false when it comes back.
     using Listener = std::function<void(bool inBackground)>;
@@ -28,6 +30,7 @@ class AppLifecycle {
     };
 
     static AppLifecycle& instance();
+    static std::unique_ptr<AppLifecycle> makeDefault() { return std::make_unique<AppLifecycle>(); }
 
     void enterBackground();
     void enterForeground();

@@ -1,16 +1,8 @@
 #include "engine/os/DeviceClock.h"
 
 namespace eng {
-namespace {
-std::unique_ptr<DeviceClock>& slot() {
-    static std::unique_ptr<DeviceClock> clock = std::make_unique<SystemClock>();
-    return clock;
-}
-}  // namespace
-
-DeviceClock& DeviceClock::instance() { return *slot(); }
-void DeviceClock::install(std::unique_ptr<DeviceClock> clock) {
-    slot() = clock ? std::move(clock) : std::make_unique<SystemClock>();
-}
+std::unique_ptr<DeviceClock> DeviceClock::makeDefault() { return std::make_unique<SystemClock>(); }
+DeviceClock& DeviceClock::instance() { return ServiceRegistry::get<DeviceClock>(); }
+void DeviceClock::install(std::unique_ptr<DeviceClock> clock) { ServiceRegistry::install(std::move(clock)); }
 
 }  // namespace eng

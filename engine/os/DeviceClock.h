@@ -4,11 +4,13 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
 using SystemTime = std::chrono::system_clock::time_point;
 
-class DeviceClock {
+class DeviceClock : public Service {
 public:
     virtual ~DeviceClock() = default;
     // The current instant (UTC-based); local-time views are made with the helpers in LocalTime.h.
@@ -16,6 +18,7 @@ public:
 
     static DeviceClock& instance();
     static void install(std::unique_ptr<DeviceClock> clock);
+    static std::unique_ptr<DeviceClock> makeDefault();
 };
 
 class SystemClock final : public DeviceClock {

@@ -4,13 +4,6 @@
 #include "engine/services/SponsoredCardService.h"
 
 namespace eng {
-namespace {
-std::unique_ptr<AdvertisingService>& slot() {
-    static std::unique_ptr<AdvertisingService> service = std::make_unique<SponsoredCardService>("");
-    return service;
-}
-}  // namespace
-
 const char* toString(AdResult result) {
     switch (result) {
         case AdResult::Finished:
@@ -23,12 +16,12 @@ const char* toString(AdResult result) {
     return "?";
 }
 
-AdvertisingService& AdvertisingService::instance() {
-    return *slot();
+std::unique_ptr<AdvertisingService> AdvertisingService::makeDefault() {
+    return std::make_unique<SponsoredCardService>("");
 }
-
+AdvertisingService& AdvertisingService::instance() { return ServiceRegistry::get<AdvertisingService>(); }
 void AdvertisingService::install(std::unique_ptr<AdvertisingService> service) {
-    slot() = service ? std::move(service) : std::make_unique<SponsoredCardService>("");
+    ServiceRegistry::install(std::move(service));
 }
 
 void AdvertisingService::deliverLater(ResultCallback onResult, AdResult result) {

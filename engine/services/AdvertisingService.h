@@ -14,6 +14,8 @@
 
 #include "engine/core/Handle.h"
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
 enum class AdResult { Finished, Skipped, Failed };
@@ -21,7 +23,7 @@ enum class AdResult { Finished, Skipped, Failed };
 const char* toString(AdResult result);
 
 // A Handled so that the results it owes can wait on the engine's timer queue and die with it.
-class AdvertisingService : public Handled {
+class AdvertisingService : public Handled, public Service {
   public:
     using ResultCallback = std::function<void(AdResult)>;
     // The placement shown when no name is given; its result goes unheard.
@@ -38,6 +40,7 @@ class AdvertisingService : public Handled {
     static AdvertisingService& instance();
     // nullptr puts back a service with nothing to show (every request fails).
     static void install(std::unique_ptr<AdvertisingService> service);
+    static std::unique_ptr<AdvertisingService> makeDefault();
 
   protected:
     // Calls back on the next frame of the running engine, on real time so that a frozen game still

@@ -1,17 +1,9 @@
 #include "engine/services/SocialService.h"
 
 namespace eng {
-namespace {
-std::unique_ptr<SocialService>& slot() {
-    static std::unique_ptr<SocialService> service = std::make_unique<OfflineSocialService>();
-    return service;
-}
-}  // namespace
-
-SocialService& SocialService::instance() { return *slot(); }
-void SocialService::install(std::unique_ptr<SocialService> service) {
-    slot() = service ? std::move(service) : std::make_unique<OfflineSocialService>();
-}
+std::unique_ptr<SocialService> SocialService::makeDefault() { return std::make_unique<OfflineSocialService>(); }
+SocialService& SocialService::instance() { return ServiceRegistry::get<SocialService>(); }
+void SocialService::install(std::unique_ptr<SocialService> service) { ServiceRegistry::install(std::move(service)); }
 
 void OfflineSocialService::init(Callback onInit, VisibilityCallback onVisibility) {
     initialized_ = true;

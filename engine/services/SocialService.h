@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ServiceRegistry.h"
+
 namespace eng {
 
 struct ShareResult {
@@ -16,7 +18,7 @@ struct ShareResult {
     std::string postId;
 };
 
-class SocialService {
+class SocialService : public Service {
 public:
     using Callback = std::function<void()>;
     using VisibilityCallback = std::function<void(bool gameShown)>;
@@ -36,6 +38,7 @@ public:
 
     static SocialService& instance();
     static void install(std::unique_ptr<SocialService> service);
+    static std::unique_ptr<SocialService> makeDefault();
 };
 
 // The on-device account: it initialises at once, logs in as a local player and accepts every share

@@ -18,8 +18,8 @@ std::string defaultPreferencePath() {
     return path;
 }
 
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path) {
-    return SqlitePreferenceStore::open(path);
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path, ProgressMeasure measure) {
+    return SqlitePreferenceStore::open(path, std::move(measure));
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/PreferenceValue.h"
 
 namespace eng {
 
@@ -12,6 +13,7 @@ namespace eng {
 // the system gives none.
 std::string defaultPreferencePath();
 // The SQLite store at path; never fails (see SqlitePreferenceStore for how faults are met).
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
+// measure says how much progress a store holds, so a backup is never replaced by less.
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path, ProgressMeasure measure = {});
 
 }  // namespace eng

@@ -3,18 +3,13 @@
 #include "engine/store/MemoryPreferenceStore.h"
 
 namespace eng {
-namespace {
-std::unique_ptr<PreferenceStore>& slot() {
-    static std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
-    return store;
-}
-}  // namespace
+std::unique_ptr<PreferenceStore> PreferenceStore::makeDefault() { return std::make_unique<MemoryPreferenceStore>(); }
 
-PreferenceStore& PreferenceStore::instance() { return *slot(); }
+PreferenceStore& PreferenceStore::instance() { return ServiceRegistry::get<PreferenceStore>(); }
 
 void PreferenceStore::install(std::unique_ptr<PreferenceStore> store) {
-    if (slot()) slot()->sync();
-    slot() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
+    instance().sync();
+    ServiceRegistry::install(std::move(store));
 }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 // the same as for an absent key.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +12,11 @@
 namespace eng {
 
 using PreferenceValue = std::variant<int32_t, float, std::string>;
+// Every stored value by key.
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+// How much progress a set of stored values holds; a backup is only ever replaced by a store that
+// holds at least as much.
+using ProgressMeasure = std::function<int64_t(const PreferenceValues&)>;
 
 inline int32_t intOf(const std::optional<PreferenceValue>& v) {
     const int32_t* p = v ? std::get_if<int32_t>(&*v) : nullptr;

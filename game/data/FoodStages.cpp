@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Animator.h"
 #include "game/data/GameSetting.h"
-// The plate operations work on plates of the kitchen; the catalogue itself stays read-only.
-#include "game/level/TappableDish.h"
 
 std::string FoodStages::restaurantName(int restaurant) {
     return "Restaurant" + std::to_string(restaurant);
@@ -35,22 +31,17 @@ bool isLongForm(const std::string& combo, const std::string& name, const std::st
 
 }  // namespace
 
-bool FoodStages::updateDish(const eng::SceneObject& dishObject, eng::SceneObject& HoveredDish) const {
-    auto* plate = HoveredDish.getComponent<TappableDish>();
-    if (!plate) return false;
-    std::vector<std::string>& history = plate->lastLevelComboName;
-    if (history.empty()) history.emplace_back();
-    const std::string& name = dishObject.name();
+std::optional<StageMatch> FoodStages::nextStage(std::string_view itemName, std::string_view foodID,
+                                                const std::vector<std::string>& history, int plateLevel) const {
     const Restaurant* shop = restaurantNamed(restaurantName(GameSetting::currentRestaurant));
-    if (!shop) return false;
-
+    if (!shop || history.empty()) return std::nullopt;
+    const std::string name(itemName);
     const int step = static_cast<int>(history.size());
     bool refused = false;
     for (const Dish& d : shop->dish) {
-        if (d.DishName != plate->foodID) continue;
+        if (d.DishName != foodID) continue;
         for (const Levels& level : d.LevelsNumber) {
-            if (level.levelNumber != step || level.levelNumber == plate->levelNumber ||
-                level.levelNumber > plate->levelNumber + 1)
+            if (level.levelNumber != step || level.levelNumber == plateLevel || level.levelNumber > plateLevel + 1)
                 continue;
             for (const ItemStage& stage : level.FoodStages) {
                 const std::string& previous = history.back();
@@ -63,39 +54,24 @@ bool FoodStages::updateDish(const eng::SceneObject& dishObject, eng::SceneObject
                     eng::log::info("Already Added");
                 }
                 if (refused) continue;
-                history.push_back(longForm ? name + previous : name);
-                plate->levelNumber = level.levelNumber;
-                plate->levelCoins = level.levelCoins;
-                plate->setPicture(stage.stageImage);
-                plate->dish = &d;
-                plate->foodStage = &stage;
-                if (auto* anim = HoveredDish.getComponent<eng::Animator>()) anim->play("WobbleEffect", true);
-                return true;
+                return StageMatch{&d, &level, &stage, longForm ? name + previous : name};
             }
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-void FoodStages::updateSingleDish(eng::SceneObject& dishObject) const {
-    auto* plate = dishObject.getComponent<TappableDish>();
-    if (!plate) return;
-    const std::string id = plate->foodID;
+std::vector<StageMatch> FoodStages::singleDishStages(std::string_view foodID) const {
+    std::vector<StageMatch> found;
     const std::string wanted = restaurantName(GameSetting::currentRestaurant);
     for (const Restaurant& shop : Restaurants) {
         if (shop.RestaurantName != wanted) continue;
         for (const Dish& d : shop.dish) {
-            if (d.DishName != id) continue;
+            if (d.DishName != foodID) continue;
             for (const Levels& level : d.LevelsNumber)
-                for (const ItemStage& stage : level.FoodStages) {
-                    if (stage.comboName != id) continue;
-                    plate->levelNumber = level.levelNumber;
-                    plate->levelCoins = level.levelCoins;
-                    // A drink shows its own picture whatever its stage looks like.
-                    if (!plate->dish || plate->dish->foodType != FoodType::Drink) plate->setPicture(stage.stageImage);
-                    plate->dish = &d;
-                    plate->foodStage = &stage;
-                }
+                for (const ItemStage& stage : level.FoodStages)
+                    if (stage.comboName == foodID) found.push_back({&d, &level, &stage, {}});
         }
     }
+    return found;
 }

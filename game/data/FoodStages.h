@@ -2,6 +2,7 @@
 // The dish catalogue of the four shops. Orders reach a shop by position (Restaurants[r - 1]); plate
 // operations reach it by name ("Restaurant" + r); both must agree, which the loader checks.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,14 @@
 #include "game/data/ContentHolder.h"
 #include "game/data/Dish.h"
 
-namespace eng {
-class SceneObject;
-}
+// A composition step the catalogue allows: the dish, the level it reaches and its stage, and what the
+// plate records in its history for it.
+struct StageMatch {
+    const Dish* dish = nullptr;
+    const Levels* level = nullptr;
+    const ItemStage* stage = nullptr;
+    std::string historyEntry;
+};
 
 class FoodStages : public ContentHolder<FoodStages> {
   public:
@@ -25,10 +31,12 @@ class FoodStages : public ContentHolder<FoodStages> {
     // The first shop whose RestaurantName is `name`, or none.
     const Restaurant* restaurantNamed(std::string_view name) const;
 
-    // The two plate operations. They change the plate, never the catalogue.
-    // May `dishObject` (an ingredient or cooked item, by its name) go onto the plate `HoveredDish` as its
-    // next composition step? When it may, the plate advances to the matched stage.
-    bool updateDish(const eng::SceneObject& dishObject, eng::SceneObject& HoveredDish) const;
-    // Binds a ready-made plate to the stage named like its foodID (the last such stage wins).
-    void updateSingleDish(eng::SceneObject& dishObject) const;
+    // The two plate rules; the plate applies what they find (see TappableDish). Both read the current
+    // shop's dishes.
+    // May the item `itemName` (an ingredient or cooked item) go onto a plate of dish `foodID` whose steps
+    // so far are `history` (never empty) and which stands at `plateLevel`? The first allowed stage.
+    std::optional<StageMatch> nextStage(std::string_view itemName, std::string_view foodID,
+                                        const std::vector<std::string>& history, int plateLevel) const;
+    // Every stage named like a ready-made plate's foodID, in catalogue order; the plate takes each in turn.
+    std::vector<StageMatch> singleDishStages(std::string_view foodID) const;
 };

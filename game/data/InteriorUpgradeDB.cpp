@@ -2,13 +2,6 @@
 
 #include <cassert>
 
-#include "game/progress/LevelsSet.h"
-
-const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(std::string_view InteriorName,
-                                                                 int currentInteriorUpgradeLevel) const {
-    return getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorName, currentInteriorUpgradeLevel);
-}
-
 const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
                                                                  std::string_view InteriorName,
                                                                  int currentInteriorUpgradeLevel) const {

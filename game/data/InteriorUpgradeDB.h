@@ -14,10 +14,8 @@ class InteriorUpgradeDB : public ContentHolder<InteriorUpgradeDB> {
 
     std::vector<::InteriorUpgrade> InteriorUpgrade;  // entry r - 1 is shop r
 
-    // The named decor item of the current shop (as the level-progress service gives it) at `level`.
-    const InteriorUpgradeInfo& getInteriorUpgrade(std::string_view InteriorName,
-                                                  int currentInteriorUpgradeLevel) const;
-    // The same for a given shop: the first item carrying the name wins; an unknown name reads level 1 of
+    // The named decor item of a shop at a level (callers pass the current shop from the level-progress
+    // service): the first item carrying the name wins; an unknown name reads level 1 of
     // the shop's first item. Shop 1 to 4 and level 0 to 3 are trusted.
     const InteriorUpgradeInfo& getInteriorUpgrade(int restaurant, std::string_view InteriorName,
                                                   int currentInteriorUpgradeLevel) const;

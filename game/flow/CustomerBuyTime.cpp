@@ -1,16 +1,20 @@
 #include "game/flow/CustomerBuyTime.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/VideoAds.h"
+#include "game/level/CookingTimer.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 void fillBar(float amount) {
@@ -37,7 +41,7 @@ void CustomerBuyTime::onEnable() {
     if (WatchVideo) WatchVideo->setActive(videoAllowed);
     if (LoseGame) LoseGame->setActive(!videoAllowed);
     if (BuyTime)
-        if (eng::SceneObject* cost = BuyTime->find("CustomerCostGems"))
+        if (eng::SceneObject* cost = BuyTime->find(names::CustomerCostGems))
             if (auto* text = cost->getComponent<eng::Text>())
                 text->text = std::to_string(GameConstant::customerBuyTimeGems);
     if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
@@ -86,6 +90,7 @@ void CustomerBuyTime::BuyGemAndContinue() {
     if (decided_) return;
     SoundManager::instance()->SoundButtonClick();
     if (!GlobalFunctions::checkEnoughGems(GameConstant::customerBuyTimeGems)) return;
+    eng::StoreTransaction buying;
     GlobalFunctions::SubtractGems(GameConstant::customerBuyTimeGems);
     continueGame();
 }
@@ -162,13 +167,20 @@ void CustomerBuyTime::moreTimeOrCustomer() {
 }
 
 void CustomerBuyTime::stopBurning() {
-    // Every clock on the stations stops: what is cooking now can no longer burn.
-    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag("CookedItem"))
-        if (eng::SceneObject* clock = item->find("Clock")) clock->setActive(false);
+    // Every clock on the stations is done and gone: what is cooking now is ready and can no longer
+    // burn, and it can still be moved onto a plate.
+    for (eng::SceneObject* item : eng::Engine::current().findAllWithTag(Tags::CookedItem)) {
+        eng::SceneObject* clock = item->find(names::Clock);
+        if (!clock) continue;
+        if (auto* timer = clock->getComponent<CookingTimer>())
+            timer->finishForGood();
+        else
+            clock->setActive(false);
+    }
 }
 
 void CustomerBuyTime::restartWaitingCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag("Player")) {
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) {
         auto* pc = customer->getComponent<PlayerController>();
         if (!pc || !pc->_OrderBanner || !pc->_OrderBanner->activeSelf()) continue;
         if (auto* clock = pc->_OrderBanner->getComponent<CountTimeOrder>()) clock->ResetTime = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,9 @@
 #include "game/flow/VideoAds.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 eng::PreferenceStore& store() {
@@ -40,7 +44,7 @@ void GameWin::start() {
     if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(starRoutine());
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!store().hasKey("Rating") && level % 5 == 0) openRatingPopup();
+    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0) openRatingPopup();
     if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
     if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
 }
@@ -85,13 +89,13 @@ void GameWin::popStar(int index) {
     star->setActive(true);
     star->setLocalScale(0.2f);
     eng::tween::scale(*star, {1, 1, 1}, 0.35f).ease(eng::Ease::OutBack);
-    eng::Engine::current().templates().instantiate("Game/StarParticles", star, eng::Layout::Reset);
+    eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, star, eng::Layout::Reset);
     SoundManager::instance()->Sound_ClickCoin();
 }
 
 void GameWin::openRatingPopup() {
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
-    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate("Game/RateUs", canvas))
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
+    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::RateUs, canvas))
         popup->setActive(true);
 }
 
@@ -134,16 +138,19 @@ void GameWin::GoNext() {
     SoundManager::instance()->SoundButtonClick();
     const int r = LevelsSet::getCurrentRestaurant();
     const int n = LevelsSet::getCurrentLevelRestaurant();
+    // The record, the pay, the totals and the flags for the next screen are one action: a kill in
+    // the middle must leave either all of them or none (a record without its pay is never paid).
+    eng::StoreTransaction paying;
     recordRun();
     if (isLastLevel(r, n)) {
         // Every win of a shop's last level goes back to the map, a replay as much as the first win.
         if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
         leaveTo("Map");
     } else if (n % 2 == 1) {
-        if (!(r == 1 && n == 1)) store().setInt("showKitchenUpgrade", 1);
+        if (!(r == 1 && n == 1)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 1);
         leaveTo("Map");
     } else {
-        store().setInt("showPrePlay", 1);
+        store().setInt(PreferenceKeys::ShowPrePlay, 1);
         leaveTo("InteriorUpgrade");
     }
     eng::Time::setTimeScale(1);
@@ -157,6 +164,7 @@ void GameWin::recordRun() {
     }
     if (field(before, 1) >= GameSetting::Current_Stars) return;  // no better: nothing stored or paid
     LevelsSet::setCurrentLevelRestaurantArray();
+    LevelsSet::moveStarsNbrLevels(field(before, 1), GameSetting::Current_Stars);
     GlobalFunctions::AddGameXP(GameSetting::Current_XP - field(before, 3));
     GlobalFunctions::AddGems(GameSetting::Current_Gems - field(before, 4));
     GlobalFunctions::AddCoins(GameSetting::Current_Coins - field(before, 2));
@@ -179,7 +187,7 @@ void GameWin::recordFirstWin(int restaurant, int level) {
     GlobalFunctions::setTotalCoinsPerRestaurant(GameSetting::Current_Coins);
     if (isLastLevel(restaurant, level) && restaurant < GameConstant::RestaurantsNumber) {
         GlobalFunctions::UnlockRestaurant(restaurant + 1);
-        store().setInt("NewRestaurantUnlockedPopup", 1);
+        store().setInt(PreferenceKeys::NewRestaurantUnlockedPopup, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 void setShown(eng::SceneObject* parent, const char* path, bool shown) {
@@ -32,13 +33,13 @@ void LevelSelect::showLevelStats() {
         return;
     }
     if (currentLevel != PreferenceKeys::levelRecord(restaurant_, 1) && !store.hasKey(previousLevel)) {
-        setShown(&object(), "levelLocker", true);
+        setShown(&object(), names::LevelLocker, true);
         setShown(&object(), "leveltext", false);
     }
 }
 
 bool LevelSelect::locked() const {
-    const eng::SceneObject* locker = object().find("levelLocker");
+    const eng::SceneObject* locker = object().find(names::LevelLocker);
     return locker && locker->activeSelf();
 }
 

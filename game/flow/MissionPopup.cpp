@@ -1,6 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
@@ -9,6 +10,9 @@
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace {
@@ -51,9 +55,9 @@ bool MissionPopup::isOffered(std::string_view boosterType) {
 void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
 
 void MissionPopup::start() {
-    noBurnBoostValue = store().getInt("noBurnBoost");
-    profitBoostValue = store().getInt("profitBoost");
-    fastCookingValue = store().getInt("fastCookBoost");
+    noBurnBoostValue = store().getInt(PreferenceKeys::NoBurnBoost);
+    profitBoostValue = store().getInt(PreferenceKeys::ProfitBoost);
+    fastCookingValue = store().getInt(PreferenceKeys::FastCookBoost);
     if (coinsGoal) coinsGoal->text = std::to_string(GameSetting::STAR1);
     if (LevelTitle) LevelTitle->text = "Level " + std::to_string(GameSetting::currentLevel);
     GameSetting::_gameState = GameState::isPause;
@@ -100,6 +104,8 @@ void MissionPopup::UseBooster(std::string_view boosterType) {
 void MissionPopup::BuyBooster(std::string_view boosterType) {
     Booster b;
     if (!booster(boosterType, b) || !GlobalFunctions::checkEnoughGems(b.gemPrice)) return;
+    // The pack and its price land together.
+    eng::StoreTransaction buying;
     store().setInt(b.key, *b.opened + b.packSize);
     show(b.panel, "btn-use", true);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
@@ -112,8 +118,8 @@ void MissionPopup::hideMissionPopup() {
     GameSetting::_gameState = GameState::isPlaying;
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)
-        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
-            for (const char* side : {"DishesContainer/DishesRight", "DishesContainer/DishesLeft"})
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
+            for (const char* side : {names::DishesRightPath, names::DishesLeftPath})
                 if (eng::SceneObject* plates = canvas->find(side))
                     for (size_t i = 0; i < plates->childCount(); ++i) {
                         eng::SceneObject* plate = plates->child(i);

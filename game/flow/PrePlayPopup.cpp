@@ -9,6 +9,8 @@
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int
 
 void PrePlayPopup::start() {
     instance = this;
-    store().setInt("showPrePlay", 0);
+    store().setInt(PreferenceKeys::ShowPrePlay, 0);
     reloadCurrentRestaurantLvls();
     setPopupTitle();
     setKitchenUpgradesPercentage();
@@ -109,11 +111,10 @@ void PrePlayPopup::setInteriorPercentage() {
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    const std::string shop = std::to_string(CurrentRestaurant);
-    AquariumLvl = store().getInt("Aquarium_" + shop);
-    TablesLvl = store().getInt("Tables_" + shop);
-    TVLvl = store().getInt("TV_" + shop);
-    PlantsLvl = store().getInt("Plants_" + shop);
+    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
+    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
+    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
+    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {
@@ -129,9 +130,9 @@ void PrePlayPopup::setBoostUpgradesPercentage() {
 
 void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) const {
     if (!row) return;
-    if (eng::SceneObject* number = row->find("LvlNumber"))
+    if (eng::SceneObject* number = row->find(names::RowNumber))
         if (auto* text = number->getComponent<eng::Text>()) text->text = std::to_string(count);
-    if (eng::SceneObject* fill = row->find("Fill"))
+    if (eng::SceneObject* fill = row->find(names::RowFill))
         if (auto* image = fill->getComponent<eng::Image>())
             image->setFillAmount(static_cast<float>(count) /
                                  static_cast<float>(shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant)));

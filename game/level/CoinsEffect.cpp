@@ -7,6 +7,9 @@
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/StarEffect.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 void spawnSpark(const char* templatePath, eng::SceneObject* parent, eng::Vec3 from, eng::SceneObject* target) {
     auto& templates = eng::Engine::current().templates();
@@ -20,7 +23,7 @@ void spawnSpark(const char* templatePath, eng::SceneObject* parent, eng::Vec3 fr
 
 RestaurantManager* CoinsEffect::Manage() {
     if (!_manage) {
-        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
             _manage = canvas->getComponent<RestaurantManager>();
     }
     return _manage.get();
@@ -34,8 +37,8 @@ void CoinsEffect::DestroyCoins() {
     eng::SceneObject* topBar = GameTopbar.get();
     eng::Vec3 at = object().position();
     eng::SceneObject* parent = manage ? manage->objectPtr() : nullptr;
-    spawnSpark("Game/CoinEffect", parent, at, topBar ? topBar->find("CoinsContainer/CoinsImg") : nullptr);
-    spawnSpark("Game/XpEffect", parent, at, topBar ? topBar->find("XPContainer/XpImg") : nullptr);
+    spawnSpark(TemplatePaths::CoinEffect, parent, at, topBar ? topBar->find(names::coinsImgPath()) : nullptr);
+    spawnSpark(TemplatePaths::XpEffect, parent, at, topBar ? topBar->find(names::xpImgPath()) : nullptr);
     if (manage && id >= 0 && id < static_cast<int>(manage->OrderPlace.size()))
         if (auto* place = manage->OrderPlace[id] ? manage->OrderPlace[id]->getComponent<::OrderPlace>() : nullptr)
             place->customerInPlace = false;

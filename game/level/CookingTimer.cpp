@@ -6,15 +6,18 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SettingSoundMusic.h"
+#include "game/audio/SoundKeys.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
+#include "game/progress/LevelsSet.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/PreferenceKeys.h"
 
 namespace {
 
@@ -28,9 +31,9 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 
 void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl =
-        eng::PreferenceStore::instance().getInt("Tables_" + std::to_string(GameSetting::currentRestaurant));
+        eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade("Tables", TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;
 }
 
@@ -153,6 +156,12 @@ void CookingTimer::endCooking() {
         case FoodOption::CookedFood:
             break;
     }
+    showCooked();
+    // With the no-burn booster an item on a pan stays ready for as long as it waits.
+    if (GameSetting::burnBoostActive && !onPlate()) object().setActive(false);
+}
+
+void CookingTimer::showCooked() {
     if (foodToReplaceWhenCooked)
         if (auto* img = foodToReplaceWhenCooked->getComponent<eng::Image>())
             img->sprite = imgToReplaceWhenCooked;
@@ -163,8 +172,16 @@ void CookingTimer::endCooking() {
             if (auto* pan = imgFood->object().parent()->getComponent<eng::Image>())
                 pan->sprite = PanInitialImg;
     }
-    // With the no-burn booster an item on a pan stays ready for as long as it waits.
-    if (GameSetting::burnBoostActive && !onPlate()) object().setActive(false);
+}
+
+void CookingTimer::finishForGood() {
+    // Something still cooking is ready at once, with its cooked look, so it can be moved on.
+    if (!isDone) {
+        _timeCook = 0;
+        isDone = true;
+        showCooked();
+    }
+    object().setActive(false);
 }
 
 void CookingTimer::endBurnCountdown() {
@@ -183,7 +200,7 @@ void CookingTimer::endBurnCountdown() {
 }
 
 void CookingTimer::burn() {
-    SoundManager::PlaySound(&object(), "Sound/garbage-throw");
+    SoundManager::PlaySound(&object(), SoundKeys::GarbageThrow);
     isBurned = true;
     GameSetting::foodBurned += 1;
     showMinusCoin();

@@ -61,6 +61,9 @@ class CookingTimer : public eng::Behaviour {
     const InteriorUpgradeInfo* tablesTimeInfo = nullptr;  // a catalogue record, not owned
 
     void ResetTimer();
+    // Marks the clock done and hides it: the item is ready and will not burn in this cycle. Taken when
+    // a level lost to a burn goes on.
+    void finishForGood();
     void showMinusCoin();
     void getCurrentInteriorLevels();
     float fill() const { return imgClockFull ? imgClockFull->fillAmount() : fill_; }
@@ -73,6 +76,7 @@ class CookingTimer : public eng::Behaviour {
     void loadPictures(const PictureSet& set);
     void setFill(float amount);
     void endCooking();
+    void showCooked();
     void endBurnCountdown();
     void burn();
     void revealOnParent(bool all);

@@ -5,6 +5,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/TemplatePaths.h"
 
 void GameTopBar::start() {
     GameSetting::currentTimeLevel = GameSetting::TIME_LEVEL;
@@ -26,7 +27,7 @@ void GameTopBar::InvokeCountTime() {
 }
 
 void GameTopBar::starBurst(eng::Image* mark) {
-    if (mark) eng::Engine::current().templates().instantiate("Game/StarParticles", mark->objectPtr(), eng::Layout::Reset);
+    if (mark) eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, mark->objectPtr(), eng::Layout::Reset);
 }
 
 void GameTopBar::updateProgressCoin() {

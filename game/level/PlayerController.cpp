@@ -17,6 +17,8 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
+#include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
@@ -29,6 +31,9 @@
 #include "game/level/UnlockItem.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 #include "game/tutorial/TutorialLevels.h"
 
 namespace {
@@ -53,7 +58,7 @@ CountTimeOrder* clockOf(const eng::Ref<eng::SceneObject>& banner) {
 
 RestaurantManager* PlayerController::Manage() {
     if (!_manage)
-        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas"))
+        if (eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas))
             _manage = canvas->getComponent<RestaurantManager>();
     return _manage.get();
 }
@@ -74,12 +79,11 @@ void PlayerController::playVoice(const eng::AudioClip& clip, bool loop) {
 
 void PlayerController::getCurrentInteriorLevels() {
     auto& store = eng::PreferenceStore::instance();
-    const std::string r = std::to_string(GameSetting::currentRestaurant);
-    AquariumLvl = store.getInt("Aquarium_" + r);
-    TVLvl = store.getInt("TV_" + r);
+    AquariumLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, GameSetting::currentRestaurant));
+    TVLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::TV, GameSetting::currentRestaurant));
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("TV", TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Aquarium", AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Aquarium", AquariumLvl);
 }
 
 void PlayerController::update() {
@@ -139,12 +143,15 @@ void PlayerController::arrive() {
     if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
     if (TutorialController::isTutorial && !alreadyCheckedcustomerReadyForTutorial)
         if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = true;
+    // A customer who drew a small order waits out its four seconds even when the belt had nothing to
+    // offer; only the others are done with it at once.
     if (!TutorialController::isTutorial && eng::Random::value() < GameConstant::RollingBandChance) {
         ShowSmallBannerOrder();
         if (CountTimeOrder* clock = clockOf(smallOrderBanner))
             clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    } else if (!smallOrderBanner || !smallOrderBanner->activeSelf()) {
+        hideSmallOrderBanner = true;
     }
-    if (!smallOrderBanner || !smallOrderBanner->activeSelf()) hideSmallOrderBanner = true;
 }
 
 void PlayerController::updateMood() {
@@ -193,12 +200,12 @@ void PlayerController::payOrder() {
         if (coins) coins->bonusValue = tip;
         dishesTotalCoins += tip;
         if (Expressions) {
-            if (auto* label = Expressions->find("GoldBonus/Coins"))
+            if (auto* label = Expressions->find(names::GoldBonusPath))
                 if (auto* t = label->getComponent<eng::Text>()) t->text = "+" + std::to_string(tip);
             static const char* reactions[] = {"Graphics/CharacterExpressions/good",
                                               "Graphics/CharacterExpressions/tasty",
                                               "Graphics/CharacterExpressions/yummy"};
-            if (auto* r = Expressions->find("Reaction"))
+            if (auto* r = Expressions->find(names::Reaction))
                 if (auto* img = r->getComponent<eng::Image>()) img->sprite = reactions[eng::Random::range(0, 3)];
             Expressions->setActive(true);
         }
@@ -238,7 +245,7 @@ void PlayerController::DestroyCustomer() { eng::destroy(&object()); }
 
 eng::SceneObject* PlayerController::slot(eng::SceneObject* banner, int group, int index) const {
     if (!banner) return nullptr;
-    return banner->find("Food" + std::to_string(group) + "/Dish" + std::to_string(index));
+    return banner->find(names::orderDishPath(group, index));
 }
 
 void PlayerController::showSlot(eng::SceneObject* banner, int group, int index, const ItemStage* stage) {
@@ -263,7 +270,7 @@ void PlayerController::calculateDishes() {
         if (randomFoodStage.size() > before) showSlot(_OrderBanner.get(), n, i, randomFoodStage.back());
     }
     if (_OrderBanner) {
-        if (auto* group = _OrderBanner->find("Food" + std::to_string(n))) group->setActive(true);
+        if (auto* group = _OrderBanner->find(names::orderGroup(n))) group->setActive(true);
         _OrderBanner->setActive(true);
     }
 }
@@ -410,17 +417,16 @@ void PlayerController::raiseCombo() {
     RestaurantManager* m = Manage();
     eng::SceneObject* display = m ? m->ComboTimerContainer.get() : nullptr;
     if (count == GameConstant::comboMaxMultiplier) {
-        if (eng::SceneObject* stars = display ? display->find("StarParticles") : nullptr)
+        if (eng::SceneObject* stars = display ? display->find(names::ComboStars) : nullptr)
             if (auto* burst = stars->getComponent<eng::ParticleBurst>()) burst->play();
-        if (eng::Text* gold = textAt(display, "ComboGold")) {
-            gold->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
-            gold->object().setActive(true);
-        }
+        if (m) m->showComboGold(GameConstant::comboMaxMultiplierGold);
         AddCoinGameTopbarBonus();
     } else {
+        // A new combo: the last one's bonus has had its moment.
+        if (count == 1 && m) m->hideComboGold();
         GameSetting::countComboTimer = GameConstant::comboMaxTime;
-        if (eng::Image* full = imageAt(display, "timerFull")) full->setFillAmount(1);
-        if (eng::Text* c = textAt(display, "ComboCount")) c->text = std::to_string(count) + "X";
+        if (eng::Image* full = imageAt(display, names::ComboRing)) full->setFillAmount(1);
+        if (eng::Text* c = textAt(display, names::ComboCount)) c->text = std::to_string(count) + "X";
         if (eng::Image* bar = imageAt(display, "ComboLoadingBar"))
             bar->setFillAmount(bar->fillAmount() + 1.0f / GameConstant::comboMaxMultiplier);
     }
@@ -446,7 +452,7 @@ void PlayerController::tickOff(eng::SceneObject& slot) {
 
 // A picture of the plate flies to the customer; the plate itself stays where it is.
 void PlayerController::flyCopy(eng::SceneObject& plate, std::function<void()> arrived) {
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
     eng::SceneObject* copy = eng::Engine::current().create(plate.name() + "Copy", canvas);
     const eng::Vec3 at = plate.position();
     copy->setPosition({at.x, at.y, 0});
@@ -484,7 +490,7 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
     if (!_OrderBanner || !matchingfoodStage) return;
     const std::string plateShows = spriteOf(theDish);
     for (int g = 1; g <= 3; ++g) {
-        eng::SceneObject* group = _OrderBanner->find("Food" + std::to_string(g));
+        eng::SceneObject* group = _OrderBanner->find(names::orderGroup(g));
         if (!group || !group->activeSelf()) continue;
         for (size_t i = 0; i < group->childCount(); ++i) {
             eng::SceneObject* slotObject = group->child(i);
@@ -547,9 +553,10 @@ void PlayerController::DestroyCoins() {
     eng::SceneObject* parent = m ? m->objectPtr() : nullptr;
     GameTopBar* bar = GameTopBar::instance.get();
     eng::SceneObject* top = bar ? bar->objectPtr() : nullptr;
-    const eng::Vec3 from = smallOrderBanner ? smallOrderBanner->position() : object().position();
-    spawnSpark("Game/CoinEffect", parent, from, top ? top->find("CoinsContainer/CoinsImg") : nullptr);
-    spawnSpark("Game/XpEffect", parent, from, top ? top->find("XPContainer/XpImg") : nullptr);
+    // The sparks rise from the customer, where the small order went, not from its bubble.
+    const eng::Vec3 from = object().position();
+    spawnSpark(TemplatePaths::CoinEffect, parent, from, top ? top->find(names::coinsImgPath()) : nullptr);
+    spawnSpark(TemplatePaths::XpEffect, parent, from, top ? top->find(names::xpImgPath()) : nullptr);
     SoundManager::instance()->Sound_cash();
     AddCoinGameTopbar();
 }

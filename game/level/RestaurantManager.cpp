@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/os/AppLifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/services/AdvertisingService.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,10 @@
 #include "game/level/PlayerController.h"
 #include "game/progress/LevelsSet.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -44,7 +49,7 @@ void RestaurantManager::start() {
 }
 
 void RestaurantManager::showMissionPopup() {
-    eng::SceneObject* popup = eng::Engine::current().templates().instantiate("Game/MissionPopup", &object(),
+    eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::MissionPopup, &object(),
                                                                             eng::Layout::Keep);
     if (!popup) return;
     popup->setActive(true);
@@ -52,9 +57,9 @@ void RestaurantManager::showMissionPopup() {
 }
 
 void RestaurantManager::AddWaitingTimeBonus() {
-    int level = eng::PreferenceStore::instance().getInt("Plants_" + std::to_string(GameSetting::currentRestaurant));
+    int level = eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Plants, GameSetting::currentRestaurant));
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade("Plants", level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 
@@ -112,7 +117,13 @@ void RestaurantManager::spawnCustomer() {
         spawnAt = Spawnpoints[idSpawnpoint]->localPosition();
     eng::SceneObject* customer = eng::Engine::current().templates().instantiate(
         Customers[randomCustomerNbr], CustomerParent.get(), eng::Layout::Keep);
-    if (!customer) return;
+    if (!customer) {
+        // A template that cannot be made must not end the chain: a level counting its customers
+        // would wait for ever for the rest. The next attempt moves on to the next template.
+        eng::log::error("customer template \"" + Customers[randomCustomerNbr] + "\" could not be made");
+        scheduleSpawn(1);
+        return;
+    }
     customer->setLocalPosition(spawnAt);
     customer->setAsFirstSibling();
     if (auto* pc = customer->getComponent<PlayerController>()) pc->_target = &place->object();
@@ -151,7 +162,7 @@ void RestaurantManager::collectPiles(bool shownOnly) {
 
 void RestaurantManager::checkGameWinGameLose() {
     Coins.clear();
-    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag("Coins")) Coins.emplace_back(pile);
+    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag(Tags::Coins)) Coins.emplace_back(pile);
 
     GameTopBar* bar = GameTopBar::instance.get();
     int stillToCome = bar ? bar->countCustomer : GameSetting::CUS_NUM - CountCus;
@@ -203,12 +214,36 @@ void RestaurantManager::showGameWinPopup() {
 }
 
 void RestaurantManager::destroyCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag("Player")) eng::destroy(customer);
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) eng::destroy(customer);
 }
 
 void RestaurantManager::PauseGame() {
     SoundManager::instance()->SoundButtonClick();
     openPausePopup();
+}
+
+void RestaurantManager::showAds() {
+    SoundManager::instance()->SoundButtonClick();
+    eng::AdvertisingService& ads = eng::AdvertisingService::instance();
+    if (ads.isReady())
+        ads.showDefault();
+    else
+        eng::log::info("Ads not ready for default placement");
+}
+
+void RestaurantManager::showComboGold(int coins) {
+    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr;
+    if (!gold) return;
+    if (auto* t = gold->getComponent<eng::Text>()) t->text = "+" + std::to_string(coins);
+    gold->setActive(true);
+    cancelInvoke(kComboGoldTimer);
+    invoke(kComboGoldTimer, kComboGoldSeconds, [this] { hideComboGold(); });
+}
+
+void RestaurantManager::hideComboGold() {
+    cancelInvoke(kComboGoldTimer);
+    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr)
+        gold->setActive(false);
 }
 
 void RestaurantManager::openPausePopup() {
@@ -230,9 +265,9 @@ bool RestaurantManager::checkCustomerReadyForTutorial() const {
 
 void RestaurantManager::resetComboDisplay() {
     if (!ComboTimerContainer) return;
-    if (auto* o = ComboTimerContainer->find("ComboCount"))
+    if (auto* o = ComboTimerContainer->find(names::ComboCount))
         if (auto* t = o->getComponent<eng::Text>()) t->text = "0";
-    for (const char* bar : {"ComboLoadingBar", "timerFull"})
+    for (const char* bar : {"ComboLoadingBar", names::ComboRing})
         if (auto* o = ComboTimerContainer->find(bar))
             if (auto* img = o->getComponent<eng::Image>()) img->setFillAmount(0);
 }
@@ -244,7 +279,7 @@ void RestaurantManager::comboCounter() {
     if (timer > 0) {
         timer -= dt;
         if (ComboTimerContainer)
-            if (auto* o = ComboTimerContainer->find("timerFull"))
+            if (auto* o = ComboTimerContainer->find(names::ComboRing))
                 if (auto* img = o->getComponent<eng::Image>())
                     img->setFillAmount(img->fillAmount() - dt / GameConstant::comboMaxTime);
         if (timer <= 0 || count > 5) {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/contract/TemplatePaths.h"
 
 struct InteriorUpgradeInfo;
 
@@ -51,11 +52,18 @@ public:
     void showGameWinPopup();
     void destroyCustomers();
     void PauseGame();
+    // A plain advertisement of the default placement; nothing is paid for it.
+    void showAds();
+    // The completed combo's bonus ("+6") under the combo display, for a moment.
+    void showComboGold(int coins);
+    void hideComboGold();
     bool checkCustomerReadyForTutorial() const;
     void comboCounter();
 
     static constexpr const char* kSpawnTimer = "InitChar";
-    static constexpr const char* kPausePopupTemplate = "Game/PausePopup";
+    static constexpr const char* kComboGoldTimer = "HideComboGold";
+    static constexpr double kComboGoldSeconds = 1.5;
+    static constexpr const char* kPausePopupTemplate = TemplatePaths::PausePopup;
 
 protected:
     void awake() override;

@@ -6,11 +6,12 @@
 #include "game/data/FoodStages.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/TappableDish.h"
+#include "game/contract/ObjectNames.h"
 
 bool TappableCookedItem::ProcessFood() {
     if (auto* anim = object().getComponent<eng::Animator>()) anim->play("WobbleEffect", true);
     SoundManager::instance()->Sound_TapFood();
-    eng::SceneObject* clockObject = object().find("Clock");
+    eng::SceneObject* clockObject = object().find(names::Clock);
     CookingTimer* clock = clockObject ? clockObject->getComponent<CookingTimer>() : nullptr;
     if (clock && !clock->isDone) return false;
     eng::SceneObject* container = DishContainer.get();
@@ -21,12 +22,12 @@ bool TappableCookedItem::ProcessFood() {
         if (!plate || !plateObject->activeSelf()) continue;
         if (!dishMatchingName.empty() && plate->lastLevelComboName.size() <= 1)
             plate->foodID = dishMatchingName;
-        if (!FoodStages::instance->updateDish(object(), *plateObject)) continue;
+        if (!plate->updateDish(object().name())) continue;
         if (auto* img = object().getComponent<eng::Image>()) img->sprite = initialImage;
         if (clock) clock->ResetTimer();
         object().setActive(false);
         if (eng::SceneObject* pan = object().parent())
-            if (eng::SceneObject* marker = pan->find("noBurn")) marker->setActive(false);
+            if (eng::SceneObject* marker = pan->find(names::NoBurnMarker)) marker->setActive(false);
         if (eng::SceneObject* smoke = object().find("burnSmoke")) eng::destroy(smoke);
         return true;
     }

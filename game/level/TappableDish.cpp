@@ -5,9 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/Dish.h"
+#include "game/data/FoodStages.h"
 #include "game/level/BandPlace.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/PlayerController.h"
@@ -16,13 +18,15 @@
 #include "game/level/RollingBandItem.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
 // Customers by the time they have waited since their last dish, least first; ties keep scene order.
 std::vector<PlayerController*> customersByPatience() {
     std::vector<PlayerController*> out;
-    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag("Player"))
+    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag(Tags::Player))
         if (auto* pc = o->getComponent<PlayerController>()) out.push_back(pc);
     std::stable_sort(out.begin(), out.end(), [](const PlayerController* a, const PlayerController* b) {
         return a->_timeLeft < b->_timeLeft;
@@ -60,7 +64,7 @@ void TappableDish::onTap(const eng::TapEvent&) {
 }
 
 bool TappableDish::mayServe() const {
-    if (eng::SceneObject* clockObject = object().find("Clock"))
+    if (eng::SceneObject* clockObject = object().find(names::Clock))
         if (auto* clock = clockObject->getComponent<CookingTimer>(); clock && !clock->isDone) return false;
     if (TutorialController::isTutorial)
         if (RestaurantManager* m = RestaurantManager::instance.get();
@@ -153,5 +157,32 @@ void TappableDish::update() {
                 }
         object().setActive(false);
         eng::log::info("DoubleTapD");
+    }
+}
+
+bool TappableDish::updateDish(std::string_view itemName) {
+    if (!FoodStages::instance) return false;
+    if (lastLevelComboName.empty()) lastLevelComboName.emplace_back();
+    const auto match = FoodStages::instance->nextStage(itemName, foodID, lastLevelComboName, levelNumber);
+    if (!match) return false;
+    lastLevelComboName.push_back(match->historyEntry);
+    levelNumber = match->level->levelNumber;
+    levelCoins = match->level->levelCoins;
+    setPicture(match->stage->stageImage);
+    dish = match->dish;
+    foodStage = match->stage;
+    if (auto* anim = object().getComponent<eng::Animator>()) anim->play("WobbleEffect", true);
+    return true;
+}
+
+void TappableDish::updateSingleDish() {
+    if (!FoodStages::instance) return;
+    for (const StageMatch& match : FoodStages::instance->singleDishStages(foodID)) {
+        levelNumber = match.level->levelNumber;
+        levelCoins = match.level->levelCoins;
+        // A drink shows its own picture whatever its stage looks like.
+        if (!dish || dish->foodType != FoodType::Drink) setPicture(match.stage->stageImage);
+        dish = match.dish;
+        foodStage = match.stage;
     }
 }

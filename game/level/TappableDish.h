@@ -3,6 +3,7 @@
 // it to the customer who ordered it; a quick double tap throws its contents away.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,6 +39,12 @@ class TappableDish : public eng::Behaviour {
     bool DishTapped = false;
     bool doubleTapD = false;
     TapAction tapAction = TapAction::FeedCustomers;
+
+    // Offers an ingredient or cooked item (by its name) as the plate's next composition step; when the
+    // catalogue allows it the plate advances to that stage, shows its picture and wobbles.
+    bool updateDish(std::string_view itemName);
+    // Binds a ready-made plate to the stage named like its foodID (the last such stage wins).
+    void updateSingleDish();
 
     void FeedCustomers();
     void FeedSmallOrderCustomer();

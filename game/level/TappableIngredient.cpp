@@ -1,7 +1,7 @@
 #include "game/level/TappableIngredient.h"
 
 #include "game/audio/SoundManager.h"
-#include "game/data/FoodStages.h"
+#include "game/level/TappableDish.h"
 
 void TappableIngredient::onTap(const eng::TapEvent&) {
     if (hideWhenUsed)
@@ -15,9 +15,9 @@ bool TappableIngredient::ProcessIngredientFood() {
     bool taken = false;
     eng::SceneObject* container = DishContainer.get();
     eng::SceneObject* item = DraggableItem ? DraggableItem.get() : &object();
-    if (container && FoodStages::instance) {
+    if (container) {
         for (size_t i = container->childCount(); i-- > 0 && !taken;)
-            taken = FoodStages::instance->updateDish(*item, *container->child(i));
+            if (auto* plate = container->child(i)->getComponent<TappableDish>()) taken = plate->updateDish(item->name());
     }
     SoundManager::instance()->Sound_TapFood();
     return taken;

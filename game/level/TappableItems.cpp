@@ -4,6 +4,7 @@
 #include "game/data/GameSetting.h"
 #include "game/level/TappableCookedItem.h"
 #include "game/level/UnlockItem.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ bool TappableItems::placeOnPan(eng::SceneObject& pan) {
         if (!cooked) continue;
         if (auto* img = item->getComponent<eng::Image>()) img->sprite = cooked->initialImage;
         item->setActive(true);
-        showChild(*item, "Clock", true);
-        if (GameSetting::burnBoostActive) showChild(pan, "noBurn", true);
+        showChild(*item, names::Clock, true);
+        if (GameSetting::burnBoostActive) showChild(pan, names::NoBurnMarker, true);
         return true;
     }
     return false;
@@ -78,7 +79,7 @@ void TappableItems::showSingleItems() {
         eng::SceneObject* item = ref.get();
         if (!item || item->activeSelf() || !unlocked(*item)) continue;
         item->setActive(true);
-        if (item->childCount() > 0) showChild(*item, "Clock", true);
+        if (item->childCount() > 0) showChild(*item, names::Clock, true);
         if (animation && !animationClip.empty()) animation->play(animationClip, true);
         return;
     }

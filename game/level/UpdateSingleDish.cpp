@@ -1,7 +1,7 @@
 #include "game/level/UpdateSingleDish.h"
 
-#include "game/data/FoodStages.h"
+#include "game/level/TappableDish.h"
 
 void UpdateSingleDish::bind() {
-    if (FoodStages::instance) FoodStages::instance->updateSingleDish(object());
+    if (auto* plate = object().getComponent<TappableDish>()) plate->updateSingleDish();
 }

@@ -4,10 +4,11 @@
 // every road through the map stays open.
 
 #include "engine/core/Behaviour.h"
+#include "game/contract/TemplatePaths.h"
 
 class KitchenUpgradesStandIn : public eng::Behaviour {
 public:
-    static constexpr const char* PrePlayPath = "Game/PrePlay";
+    static constexpr const char* PrePlayPath = TemplatePaths::PrePlay;
 
     // Bound to the close button.
     void closeKitchenUpgrades();

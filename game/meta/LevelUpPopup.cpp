@@ -10,6 +10,8 @@
 #include "game/level/StarEffect.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -21,10 +23,10 @@ void setLabel(eng::SceneObject& popup, const char* path, int value) {
         if (auto* text = o->getComponent<eng::Text>()) text->text = std::to_string(value);
 }
 
-eng::SceneObject* topBarPart(const char* path) {
+eng::SceneObject* topBarPart(const std::string& path) {
     if (TopMenuMap::instance)
         if (eng::SceneObject* o = TopMenuMap::instance->object().find(path)) return o;
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
     return canvas ? canvas->find(path) : nullptr;
 }
 
@@ -34,21 +36,21 @@ void LevelUpPopup::connect() { GlobalFunctions::setLevelUpPopup(&LevelUpPopup::s
 
 void LevelUpPopup::showFor(int level) {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) return;
     eng::SceneObject* popup = engine.templates().instantiate(TemplatePath, canvas, eng::Layout::Reset);
     if (!popup) return;
     popup->setActive(true);
     setLabel(*popup, "Level/LevelNbr", level);
-    setLabel(*popup, "Coins/CoinsValue", level * GameConstant::XPCoinsLevelBonus);
-    setLabel(*popup, "Gems/GemsValue", level * GameConstant::XPGemsLevelBonus);
-    if (eng::SceneObject* coins = popup->find("Coins/CoinsValue")) spark(CoinEffectPath, *coins, "CoinsContainer/CoinsImg");
-    if (eng::SceneObject* gems = popup->find("Gems/GemsValue")) spark(GemsEffectPath, *gems, "GemsContainer/GemsImg");
+    setLabel(*popup, names::RewardCoinsPath, level * GameConstant::XPCoinsLevelBonus);
+    setLabel(*popup, names::RewardGemsPath, level * GameConstant::XPGemsLevelBonus);
+    if (eng::SceneObject* coins = popup->find(names::RewardCoinsPath)) spark(CoinEffectPath, *coins, names::coinsImgPath());
+    if (eng::SceneObject* gems = popup->find(names::RewardGemsPath)) spark(GemsEffectPath, *gems, names::gemsImgPath());
 }
 
-void LevelUpPopup::spark(const char* effectPath, eng::SceneObject& from, const char* targetPath) {
+void LevelUpPopup::spark(const char* effectPath, eng::SceneObject& from, const std::string& targetPath) {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     eng::SceneObject* effect = engine.templates().instantiate(effectPath, canvas, eng::Layout::Reset);
     if (!effect) return;
     eng::Vec3 at = from.position();

@@ -5,10 +5,11 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
+#include "game/progress/PreferenceKeys.h"
 
 void RatingPopup::answer() {
     answered_ = true;
-    eng::PreferenceStore::instance().setInt("Rating", 1);
+    eng::PreferenceStore::instance().setInt(PreferenceKeys::Rating, 1);
 }
 
 void RatingPopup::rateApp() {

@@ -1,6 +1,7 @@
 #include "game/meta/UnlockRestaurant.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
@@ -9,6 +10,7 @@
 #include "game/meta/MapShopSign.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 
 bool UnlockRestaurant::offersAShop() const {
     return currentRestaurant >= 2 && currentRestaurant <= GameConstant::RestaurantsNumber;
@@ -34,10 +36,13 @@ void UnlockRestaurant::unlockRestaurants() {
     const int gems = GlobalFunctions::GetGems();
     const int coins = GlobalFunctions::GetCoins();
     if (gems < gemsValue || coins < coinsValue) return;
-    GlobalFunctions::SubtractCoins(coinsValue);
-    GlobalFunctions::SubtractGems(gemsValue);
-    GlobalFunctions::UnlockRestaurant(currentRestaurant);
-    eng::PreferenceStore::instance().setInt("UnlockRestaurantFromPurchase", 1);
+    {
+        eng::StoreTransaction buying;
+        GlobalFunctions::SubtractCoins(coinsValue);
+        GlobalFunctions::SubtractGems(gemsValue);
+        GlobalFunctions::UnlockRestaurant(currentRestaurant);
+        eng::PreferenceStore::instance().setInt(PreferenceKeys::UnlockRestaurantFromPurchase, 1);
+    }
     if (PrePlayPopup::instance) PrePlayPopup::instance->showButtons();
     MapShopSign::refreshAll();
     SoundManager::instance()->Sound_CollectGem();

@@ -17,11 +17,15 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/meta/TopMenuMap.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
+#include "game/progress/WalletListener.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/contract/Tags.h"
+#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -50,7 +54,7 @@ int32_t clampedSum(int32_t balance, int64_t change) {
 
 void changeBalance(const char* key, int64_t change) {
     store().setInt(key, clampedSum(store().getInt(key), change));
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 std::string currentRestaurantKey(const char* suffix) {
@@ -120,6 +124,7 @@ int GlobalFunctions::ComputeExperiencePoints() {
 
 int GlobalFunctions::GetGameXpLvl() {
     if (ComputeExperiencePoints() < GetGameXP()) {
+        eng::StoreTransaction levelUp;  // the new level and its waiting reward together
         store().setInt(Keys::CurrentPlayerXpLevel, store().getInt(Keys::CurrentPlayerXpLevel) + 1);
         store().setInt(Keys::ShowLevelUp, 1);
     }
@@ -132,16 +137,19 @@ std::string GlobalFunctions::GetGameXpText() {
 }
 
 void GlobalFunctions::AddGameXP(int number) {
+    eng::StoreTransaction earning;  // the experience, a level it reaches and that level's reward
     store().setInt(Keys::CurrentPlayerXp, clampedSum(GetGameXP(), number));
     GetGameXpLvl();
-    if (!TopMenuMap::instance) return;
+    if (!WalletListener::current) return;
     showLevelUp();
-    if (TopMenuMap::instance) TopMenuMap::instance->updateCoinsGemsXp();
+    WalletListener::announce();
 }
 
 void GlobalFunctions::showLevelUp() {
-    if (!TopMenuMap::instance || store().getInt(Keys::ShowLevelUp) != 1) return;
+    if (!WalletListener::current || store().getInt(Keys::ShowLevelUp) != 1) return;
     const int level = store().getInt(Keys::CurrentPlayerXpLevel);
+    // The reward and the cleared flag together: a kill halfway neither loses nor repeats it.
+    eng::StoreTransaction reward;
     if (hooks().levelUpPopup) hooks().levelUpPopup(level);
     // Each payment refreshes the top bar, whose level check may pass further thresholds; the flag is
     // cleared after them, so only this level's reward is paid.
@@ -207,8 +215,9 @@ void GlobalFunctions::InitCallback() {
 void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
 
 void GlobalFunctions::onEnable() {
-    if (!store().hasKey("VolumeMusic")) store().setFloat("VolumeMusic", 1.0f);
-    if (!store().hasKey("VolumeSound")) store().setFloat("VolumeSound", 1.0f);
+    eng::StoreTransaction volumes;
+    if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
+    if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
 }
 
 void GlobalFunctions::start() {
@@ -217,39 +226,43 @@ void GlobalFunctions::start() {
 }
 
 void GlobalFunctions::writeFirstRunValues() {
+    // One action: a kill halfway must not leave the purse paid without its flag (paid twice later).
+    eng::StoreTransaction firstRun;
     if (!store().hasKey(Keys::UnlockedRestaurant)) UnlockRestaurant(1);
-    if (!store().hasKey("setInitialCoinsGems")) {
+    if (!store().hasKey(Keys::SetInitialCoinsGems)) {
         AddCoins(GameConstant::STARTING_COINS);
         AddGems(GameConstant::STARTING_GEMS);
-        store().setInt("setInitialCoinsGems", 1);
+        store().setInt(Keys::SetInitialCoinsGems, 1);
     }
     if (!store().hasKey(Keys::KitchenItemUpgrades.front()))
         for (const char* key : Keys::KitchenItemUpgrades) store().setInt(key, 1);
-    if (!store().hasKey("Aquarium_1"))
-        for (const char* item : {"Aquarium_", "Tables_", "TV_", "Plants_"})
-            for (int shop = 1; shop <= 4; ++shop) store().setInt(item + std::to_string(shop), 0);
-    if (!store().hasKey("noBurnBoost"))
-        for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
-    if (!store().hasKey("showKitchenUpgrade")) store().setInt("showKitchenUpgrade", 0);
-    if (!store().hasKey("showPrePlay")) store().setInt("showPrePlay", 0);
+    if (!store().hasKey(PreferenceKeys::decorKey(InteriorType::Aquarium, 1)))
+        for (InteriorType item : kInteriorTypes)
+            for (int shop = 1; shop <= 4; ++shop) store().setInt(PreferenceKeys::decorKey(item, shop), 0);
+    if (!store().hasKey(PreferenceKeys::NoBurnBoost))
+        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost}) store().setInt(key, 3);
+    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
+    if (!store().hasKey(PreferenceKeys::ShowPrePlay)) store().setInt(PreferenceKeys::ShowPrePlay, 0);
 }
 
 // --- scene navigation and screen helpers ---
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     eng::Engine& engine = eng::Engine::current();
+    // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    store().sync();
     eng::Ref<eng::SceneObject> screen =
-        engine.templates().instantiate("Game/Loading", engine.findWithTag("Canvas"), eng::Layout::Reset);
+        engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
     auto load = engine.scenes().loadSceneAsync(SceneName);
     load->allowSceneActivation = false;
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
-        if (eng::SceneObject* t = screen->find("LoadingText"))
+        if (eng::SceneObject* t = screen->find(names::LoadingText))
             if (auto* label = t->getComponent<eng::Text>())
                 label->text = std::string(texts[eng::Random::range(0, static_cast<int>(texts.size()))]);
-        if (eng::SceneObject* s = screen->find("Slider")) slider = s->getComponent<eng::Slider>();
+        if (eng::SceneObject* s = screen->find(names::LoadingSlider)) slider = s->getComponent<eng::Slider>();
     }
     while (true) {
         if (load->isDone()) {

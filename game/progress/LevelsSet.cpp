@@ -60,6 +60,14 @@ void LevelsSet::loadLevelGameplayInfo() {
 }
 
 void LevelsSet::setStarsNbrLevels(int NbrStars) { StoredCounters::add(Keys::restaurantStars(getCurrentRestaurant(), NbrStars), 1); }
+void LevelsSet::moveStarsNbrLevels(int fromStars, int toStars) {
+    if (fromStars == toStars) return;
+    // Never below zero, even for a level recorded before the counts were kept this way.
+    const std::string from = Keys::restaurantStars(getCurrentRestaurant(), fromStars);
+    if (store().getInt(from) > 0) StoredCounters::add(from, -1);
+    setStarsNbrLevels(toStars);
+}
+
 int LevelsSet::getStarsNbrLevels(int NbrStars) {
     return store().getInt(Keys::restaurantStars(getCurrentRestaurant(), NbrStars));
 }

@@ -37,6 +37,9 @@ public:
     static void loadLevelGameplayInfo();
 
     static void setStarsNbrLevels(int NbrStars);
+    // A better replay moves its level from the old star count to the new one, so that each count
+    // stays the number of levels holding that many stars.
+    static void moveStarsNbrLevels(int fromStars, int toStars);
     static int getStarsNbrLevels(int NbrStars);
     static void setNbrCompletedLevelsPerRestaurant();
     static int getNbrCompletedLevelsPerRestaurant();

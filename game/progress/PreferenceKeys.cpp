@@ -29,3 +29,7 @@ std::string PreferenceKeys::tutorialMapResume(int step) { return "TutMap_startFr
 std::string PreferenceKeys::tutorialInteriorResume(int step) {
     return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
 }
+
+std::string PreferenceKeys::decorKey(InteriorType item, int restaurant) {
+    return std::string(interiorTypeName(item)) + "_" + std::to_string(restaurant);
+}

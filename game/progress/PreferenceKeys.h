@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "game/data/InteriorUpgrade.h"
+
 struct PreferenceKeys {
     static constexpr const char* GlobalCoins = "GlobalCoins";
     static constexpr const char* GlobalGems = "GlobalGems";
@@ -15,6 +17,24 @@ struct PreferenceKeys {
     static constexpr const char* UnlockedRestaurant = "UnlockedRestaurant";
     static constexpr const char* CurrentRestaurant = "currentRestaurant";
     static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
+    static constexpr const char* SetInitialCoinsGems = "setInitialCoinsGems";  // the first-run wallet was paid
+    static constexpr const char* Rating = "Rating";                            // the rate-us popup was answered
+
+    // Sound settings (floats, 0 to 1) and the music switch.
+    static constexpr const char* VolumeSound = "VolumeSound";
+    static constexpr const char* VolumeMusic = "VolumeMusic";
+    static constexpr const char* EnabledSound = "enabledSound";
+
+    // Flags a finished level leaves for the map.
+    static constexpr const char* ShowKitchenUpgrade = "showKitchenUpgrade";
+    static constexpr const char* ShowPrePlay = "showPrePlay";
+    static constexpr const char* NewRestaurantUnlockedPopup = "NewRestaurantUnlockedPopup";
+    static constexpr const char* UnlockRestaurantFromPurchase = "UnlockRestaurantFromPurchase";
+
+    // Boosters the player owns.
+    static constexpr const char* NoBurnBoost = "noBurnBoost";
+    static constexpr const char* ProfitBoost = "profitBoost";
+    static constexpr const char* FastCookBoost = "fastCookBoost";
 
     // The stored levels (1 to 3) of the kitchen items of all four shops, in first-run order.
     static constexpr std::array<const char*, 23> KitchenItemUpgrades{
@@ -26,6 +46,9 @@ struct PreferenceKeys {
         "SpringRollsPanUpgrade",  "ChickenWingsPanUpgrade",  "ShrimpsPanUpgrade",
         "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
         "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
+
+    // The stored level (0 to 3) of a shop's decor item: "Aquarium_1", "TV_2", "Tables_3", "Plants_4".
+    static std::string decorKey(InteriorType item, int restaurant);
 
     // "Restaurant" + r + "_level_" + n: the record of a won level.
     static std::string levelRecord(int restaurant, int level);

@@ -13,9 +13,11 @@
 class TimeStamp {
 public:
     static std::string toText(eng::SystemTime moment);
-    // nullopt for text that is not a whole number.
+    // nullopt for text that is not a whole number, or a moment beyond what the clock can hold.
     static std::optional<eng::SystemTime> fromText(std::string_view text);
 
     static int64_t toBinary(eng::SystemTime moment);
+    // Moments beyond what the clock can hold are clamped to its range.
     static eng::SystemTime fromBinary(int64_t binary);
+    static bool representable(int64_t binary);
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/os/DeviceClock.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/progress/TimeStamp.h"
@@ -33,6 +34,7 @@ int VideoAllowance::get() const {
 
 void VideoAllowance::add(int number) const {
     eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    eng::StoreTransaction counting;  // the count and its time together
     store.setInt(counterKey_, number + get());
     store.setString(timeKey_, TimeStamp::toText(eng::DeviceClock::instance().now()));
 }

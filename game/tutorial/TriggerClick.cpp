@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ eng::Button* buttonOf(eng::SceneObject* o) {
 
 eng::SceneObject* TriggerClick::resolve() const {
     if (target) return buttonOf(target.get()) ? target.get() : nullptr;
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
     if (!canvas) return nullptr;
     for (const std::string& path : targetPaths)
         if (eng::SceneObject* o = canvas->find(path); buttonOf(o)) return o;

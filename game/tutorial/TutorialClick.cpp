@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/contract/ObjectNames.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/TappableItems.h"
@@ -40,7 +41,7 @@ bool TutorialClick::waitingForCustomer() const {
 // A reveal target starts its own clock when tapped; anything else with a clock must be done first.
 bool TutorialClick::waitingForClock() const {
     if (!gameTutorial() || object().getComponent<TappableItems>()) return false;
-    eng::SceneObject* clockObject = object().find("Clock");
+    eng::SceneObject* clockObject = object().find(names::Clock);
     auto* clock = clockObject ? clockObject->getComponent<CookingTimer>() : nullptr;
     return clock && !clock->isDone;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/level/RestaurantManager.h"
@@ -18,7 +20,7 @@ eng::PreferenceStore& store() {
 }
 
 eng::SceneObject* canvas() {
-    return eng::Engine::current().findWithTag("Canvas");
+    return eng::Engine::current().findWithTag(Tags::Canvas);
 }
 
 // The kitchen upgrade screen is the template's copy under the canvas while it is open.
@@ -120,9 +122,9 @@ void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) 
 
 void TutorialController::processMapActiveTutorial(int step) {
     if ((step == 3 || step == 5) && !kitchenScreenOpen())
-        openUnderCanvas(kKitchenUpgradesPopup);
+        openUnderCanvas(TemplatePaths::KitchenUpgrades);
     else if (step == 6 && !PrePlayPopup::instance)
-        openUnderCanvas(kPrePlayPopup);
+        openUnderCanvas(TemplatePaths::PrePlay);
 }
 
 void TutorialController::hideTutorial() {

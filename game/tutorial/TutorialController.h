@@ -20,9 +20,6 @@ class TutorialController : public eng::Behaviour {
     static inline int CurrentStep = 0;
     static inline bool isTutorial = false;
 
-    static constexpr const char* kPrePlayPopup = "Game/PrePlay";
-    static constexpr const char* kKitchenUpgradesPopup = "Game/KitchenUpgrades";
-
     // The step panels; the step number is the index. Empty entries are steps this scene never shows.
     std::vector<eng::Ref<eng::SceneObject>> Tutorial;
     bool initTutComplete = false;

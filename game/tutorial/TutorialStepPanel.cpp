@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/TapRouter.h"
 #include "engine/time/Time.h"
+#include "game/contract/Tags.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TappableDish.h"
 #include "game/tutorial/TriggerClick.h"
@@ -27,7 +28,7 @@ constexpr float kFar = 40.0f;
 bool wantedOnTheBelt(const eng::SceneObject& item) {
     auto* plate = item.getComponent<TappableDish>();
     if (!plate || !plate->dish) return false;
-    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag("Player"))
+    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag(Tags::Player))
         if (auto* pc = o->getComponent<PlayerController>())
             if (pc->smallDish == plate->dish && pc->smallOrderBanner && pc->smallOrderBanner->activeSelf())
                 return true;
@@ -43,7 +44,7 @@ void place(const eng::Ref<eng::SceneObject>& part, float x, float y, float w, fl
 }  // namespace
 
 eng::SceneObject* TutorialStepPanel::focus() const {
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag("Canvas");
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
     if (!canvas) return nullptr;
     for (const std::string& path : focusPaths) {
         eng::SceneObject* o = canvas->find(path);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
 
 void PopupShowHide::playButtonClick() {
     SoundManager::instance()->SoundButtonClick();
@@ -12,7 +13,7 @@ void PopupShowHide::showPopup() {
     playButtonClick();
     eng::Engine& engine = eng::Engine::current();
     if (!PopupToShow.templatePath.empty()) {
-        eng::SceneObject* canvas = engine.findWithTag("Canvas");
+        eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
         if (!canvas) {
             eng::log::warning("PopupShowHide: no object tagged Canvas for " + PopupToShow.templatePath);
         } else if (eng::SceneObject* copy =

@@ -84,6 +84,8 @@ struct ScaleCase {
     float setWhileAway;  // < 0: nobody touches it
     float afterReturn;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.what; }
 
 class TimeScaleAfterReturn : public AppLifecycleTest, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -1,6 +1,8 @@
 // The clip synthesiser: lengths, envelopes, pitch, loud peaks and the seam of looping clips.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -45,6 +47,11 @@ TEST(AudioClipSynthTest, NotesFollowEqualTemperament) {
 
 class WavePitch : public ::testing::TestWithParam<Wave> {};
 
+std::string waveName(const ::testing::TestParamInfo<Wave>& info) {
+    static const char* const names[] = {"Sine", "Square", "Triangle", "Saw", "Noise"};
+    return names[static_cast<int>(info.param)];
+}
+
 TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
     ClipSynth s(1.0);
     s.add({.wave = GetParam(), .length = 1.0f, .frequency = 441, .envelope = Envelope{0, 0, 1, 0}});
@@ -52,7 +59,7 @@ TEST_P(WavePitch, EveryPeriodicWaveSoundsAtItsFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WavePitch,
-                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw));
+                         ::testing::Values(Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw), waveName);
 
 TEST(AudioClipSynthTest, SlideEndsAtItsTargetFrequency) {
     ClipSynth s(1.0);

@@ -66,6 +66,8 @@ struct LengthCase {
     double stillPlayingAt;
     double finishedBy;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << "pitch " << c.pitch; }
 
 class OneShotLength : public AudioSourceTest, public ::testing::WithParamInterface<LengthCase> {};
 

@@ -19,6 +19,8 @@ struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<eng::PreferenceStore>(const TempFolder&)> open;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:

@@ -81,6 +81,8 @@ struct FillCase {
     // Which quadrant centres of the 4 x 4 image are coloured: top-left, top-right, bottom-left, bottom-right.
     bool tl, tr, bl, br;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderFillTest : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 

@@ -85,6 +85,8 @@ struct EventCase {
     void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
     int64_t pointerId = 0;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
 
 class TranslateEvent : public ::testing::TestWithParam<EventCase> {};
 

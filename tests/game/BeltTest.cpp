@@ -96,6 +96,20 @@ TEST_F(Belt, TakingTheMiddleItemClosesUpAndItsSmallOrderPaysAtOnce) {
     const int dishes = GameSetting::dishesServed;
 
     ASSERT_TRUE(tap(item(2)));
+    // Its coin and experience sparks rise from the customer, not from the bubble above.
+    for (const char* spark : {"CoinEffect", "XpEffect"}) {
+        eng::SceneObject* canvas = object("Canvas");
+        eng::SceneObject* newest = nullptr;
+        for (size_t i = 0; i < canvas->childCount(); ++i)
+            if (canvas->child(i)->name() == spark) newest = canvas->child(i);
+        ASSERT_NE(newest, nullptr) << spark;
+        // It has been on its way for a frame or two since.
+        const eng::Vec3 at{newest->position().x, newest->position().y, 0};
+        const eng::Vec3 customer{c.object().position().x, c.object().position().y, 0};
+        const eng::Vec3 bubble{c.smallOrderBanner->position().x, c.smallOrderBanner->position().y, 0};
+        ASSERT_GT(eng::distance(customer, bubble), 1.0f);
+        EXPECT_LT(eng::distance(at, customer), 0.3f) << spark;
+    }
     EXPECT_EQ(GameSetting::Current_Coins, coins + c.smallOrderCoins);
     EXPECT_EQ(c.smallOrderCoins, 4);
     EXPECT_EQ(GameSetting::dishesServed, dishes + 1);

@@ -37,10 +37,10 @@ class CatalogueInteriorLookup : public FreshPreferences {
 };
 
 TEST_F(CatalogueInteriorLookup, FindsTheNamedItemOfTheCurrentShopAtTheLevel) {
-    EXPECT_EQ(db_.getInteriorUpgrade("Tables", 2).coins, 302);  // no stored shop reads as shop 1
+    EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", 2).coins, 302);  // no stored shop reads as shop 1
     prefs().setInt("currentRestaurant", 2);
-    EXPECT_EQ(db_.getInteriorUpgrade("Plants", 0).coins, 500);
-    EXPECT_EQ(db_.getInteriorUpgrade("TV", 3).coins, 603);
+    EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", 0).coins, 500);
+    EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", 3).coins, 603);
 }
 
 TEST_F(CatalogueInteriorLookup, UnknownOrMiscasedNameReadsLevelOneOfTheFirstItem) {

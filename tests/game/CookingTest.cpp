@@ -46,6 +46,36 @@ TEST_F(Cooking, ABurnOnANoBurnLevelLosesIt) {
     EXPECT_EQ(GameSetting::_gameState, GameState::isPause);
 }
 
+// Going on after a burn on a no-burn level: whatever was still cooking is ready at once, can be moved
+// onto a plate, and burns no more.
+TEST_F(Cooking, AfterABurnContinueWhatWasStillCookingIsReadyAndMovable) {
+    setKitchenLevel(2);
+    prefs().setInt("GlobalGems", 10);
+    startLevel(1, 5, [](LevelDB& l) { l.levelType = 3; });
+    pressPlay();
+    const std::string second = "Canvas/Kitchen/BurgerPan2/BurgerMeat";
+    putOnPan();
+    const float t = clock()._timeNum;
+    run(1.5 * t);
+    putOnPan();
+    ASSERT_TRUE(shown(second)) << "the second pan took it";
+    auto* cooking = object(second + "/Clock")->getComponent<CookingTimer>();
+    run(0.5 * t + 0.1);
+    ASSERT_EQ(GameSetting::gameLoseType, 3) << "the first one burned";
+    ASSERT_FALSE(cooking->isDone) << "the second is still cooking";
+    ASSERT_TRUE(tap("Canvas/CustomerBuyTime/Card/BuyTime"));
+
+    EXPECT_TRUE(cooking->isDone);
+    EXPECT_FALSE(shown(second + "/Clock"));
+    EXPECT_EQ(object(second)->getComponent<eng::Image>()->sprite, cooking->imgToReplaceWhenCooked)
+        << "it looks cooked";
+    run(3 * t);
+    EXPECT_EQ(GameSetting::foodBurned, 0);
+    ASSERT_TRUE(tap("Canvas/Kitchen/BurgerBunTap"));
+    ASSERT_TRUE(tap(second));
+    EXPECT_FALSE(shown(second)) << "moved onto the plate: the pan is free";
+}
+
 TEST_F(Cooking, WithTheNoBurnBoosterAReadyItemWaitsForEver) {
     startLevel(1, 5);
     pressPlay();
@@ -82,6 +112,8 @@ struct PhaseCase {
     bool fastCook;
     float expected;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class CookingPhase : public Cooking, public ::testing::WithParamInterface<PhaseCase> {};
 

@@ -46,6 +46,8 @@ struct BadRecord {
     std::optional<json> value;  // empty: remove the entry
     const char* expected;       // a fragment of one reported problem
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
 
 class DataLoaderRefuses : public ::testing::TestWithParam<BadRecord> {};
 

@@ -147,6 +147,29 @@ TEST_F(GameWinTest, ABetterReplayPaysOnlyTheImprovement) {
     EXPECT_EQ(LevelsSet::getNbrCompletedLevelsPerRestaurant(), 0) << "a replay completes nothing new";
 }
 
+// The pre-play popup's star rows count the levels holding each number of stars; replays move a level
+// from one row to the next.
+TEST_F(GameWinTest, BetterReplaysMoveTheLevelBetweenTheStarCounts) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.star1 = 300;
+    level.star2 = 600;
+    level.star3 = 900;
+    data->setLevel(1, 3, level);
+    struct Run {
+        int coins;
+        int one, two, three;  // levels with 1, 2 and 3 stars afterwards
+    };
+    const Run runs[] = {{300, 1, 0, 0}, {650, 0, 1, 0}, {950, 0, 0, 1}, {650, 0, 0, 1}};
+    for (const Run& run : runs) {
+        winWith(run.coins, level, 1, 3);
+        ASSERT_TRUE(tapNext());
+        ASSERT_TRUE(runUntilSceneIs("Map"));
+        EXPECT_EQ(LevelsSet::getStarsNbrLevels(1), run.one) << run.coins << " coins";
+        EXPECT_EQ(LevelsSet::getStarsNbrLevels(2), run.two) << run.coins << " coins";
+        EXPECT_EQ(LevelsSet::getStarsNbrLevels(3), run.three) << run.coins << " coins";
+    }
+}
+
 TEST_F(GameWinTest, AReplayWithoutMoreStarsStoresAndPaysNothing) {
     prefs().setInt("currentRestaurant", 1);
     prefs().setInt("currentRestaurantLevel", 3);

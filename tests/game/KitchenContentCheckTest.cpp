@@ -71,6 +71,8 @@ struct FaultCase {
     std::function<void(Shop&)> spoil;
     const char* says;  // part of the message; empty: no problem at all
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenCheckFaults : public ::testing::TestWithParam<FaultCase> {};
 

@@ -10,11 +10,19 @@
 
 namespace {
 
+// The wanted dish as plain literals: a table of aggregates holding strings is copied out of its
+// initializer list, which GCC 12 at -O2 cannot prove initialised.
+struct WantedDish {
+    const char* dish;
+    int level;
+    int stage;
+};
+
 struct OrderCase {
     const char* name;
     int shop;
     int level;
-    KitchenWant want;
+    WantedDish want;
     const char* plateTap;
     const char* rawTap;
     const char* cookedItem;  // on the first pan
@@ -22,6 +30,8 @@ struct OrderCase {
     const char* plate;  // the plate the dish is built on
     int price;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<OrderCase>& orderCases() {
     static const std::vector<OrderCase> cases = {
@@ -118,7 +128,7 @@ TEST_P(KitchenOrders, AreBuiltByTapsInOrderAndServed) {
     auto waiting = waitForCustomers(1);
     ASSERT_EQ(waiting.size(), 1u);
     PlayerController& customer = *waiting.front();
-    forceOrder(customer, {c.want});
+    forceOrder(customer, {KitchenWant{c.want.dish, c.want.level, c.want.stage}});
 
     ASSERT_TRUE(tap(c.plateTap)) << "the plate target";
     ASSERT_TRUE(shown(c.plate));

@@ -68,6 +68,8 @@ TEST_F(LevelSelectTest, ALockedLevelDoesNothing) {
 struct StartCase {
     int shop, level;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "shop " << c.shop << " level " << c.level; }
 
 class LevelSelectStart : public LevelSelectTest, public ::testing::WithParamInterface<StartCase> {};
 

@@ -10,6 +10,13 @@
 #include "game/progress/LevelsSet.h"
 #include "MapFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/os/BackButton.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
+
 namespace {
 
 class MapTest : public MapFixture {
@@ -79,6 +86,8 @@ struct FlagCase {
     bool kitchen, prePlay, newShop, tutorial;
     std::vector<std::string> expected;  // bottom to top
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class MapFlags : public MapTest, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -114,6 +123,8 @@ struct ShopCase {
     int unlocked;
     bool play, unlock, note;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ShopCase& c, std::ostream* os) { *os << "shop " << c.shop << " with shops up to " << c.unlocked << " open"; }
 
 class MapShopButtons : public MapTest, public ::testing::WithParamInterface<ShopCase> {};
 
@@ -190,6 +201,50 @@ TEST_F(MapTest, ExperienceEarnedInALevelWaitsForTheNextGainOnTheMap) {
     GlobalFunctions::AddGameXP(1);
     EXPECT_TRUE(shown("Canvas/LevelUp"));
     EXPECT_EQ(text("Canvas/LevelUp/Level/LevelNbr"), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// A store repaired at start (here: its file emptied, the backup restored) tells the player so on the
+// first map, once; the notice closes by its button or the back key and the progress is the backup's.
+TEST_F(MapFixture, ARepairedStoreShowsItsNoticeOnTheFirstMapOnly) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    {
+        auto store = eng::SqlitePreferenceStore::open(path);
+        store->setInt("GlobalCoins", 777);
+        store->setInt("setInitialCoinsGems", 1);
+    }
+    eng::SqlitePreferenceStore::open(path);  // a healthy start: the backup holds the coins
+    std::ofstream(path, std::ios::trunc).close();
+    std::filesystem::remove(path + "-wal");
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "button");
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+        openMap();
+        ASSERT_TRUE(shown("Canvas/ProgressNotice"));
+        EXPECT_NE(text("Canvas/ProgressNotice/Card/txtMessage").find("restored from the last backup"),
+                  std::string::npos);
+        EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "777");
+        if (byBackKey)
+            eng::BackButton::press(driver->engine());
+        else
+            ASSERT_TRUE(tap("Canvas/ProgressNotice/Card/btnOk"));
+        driver->step();
+        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        openMap();  // the map again in the same session: nothing more to say
+        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        eng::PreferenceStore::install(nullptr);
+        std::ofstream(path, std::ios::trunc).close();
+        std::filesystem::remove(path + "-wal");
+    }
+}
+
+TEST_F(MapFixture, AHealthyStoreShowsNoNotice) {
+    openMap();
+    EXPECT_FALSE(shown("Canvas/ProgressNotice"));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(Serving, DishesThreeToSixWithinTheWindowPayFourteenOnTop) {
     }
     EXPECT_TRUE(waiting[0]->Combo->activeSelf());
     EXPECT_TRUE(object("Canvas/ComboTimerContainer/ComboGold")->activeSelf());
+    run(RestaurantManager::kComboGoldSeconds);
+    EXPECT_FALSE(object("Canvas/ComboTimerContainer/ComboGold")->activeSelf()) << "the bonus had its moment";
 }
 
 TEST_F(Serving, ADishAfterTheWindowStartsANewCombo) {
@@ -150,6 +152,8 @@ struct DoubleTapCase {
     const char* plate;
     bool emptied;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const DoubleTapCase& c, std::ostream* os) { *os << c.name; }
 
 class DoubleTap : public Serving, public ::testing::WithParamInterface<DoubleTapCase> {};
 

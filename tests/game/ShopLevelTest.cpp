@@ -1,6 +1,9 @@
 // A shop level played headless: spawning, the closed sign, patience and the end-of-level check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/os/BackButton.h"
 #include "engine/time/Time.h"
 #include "game/level/CoinsEffect.h"
@@ -136,6 +139,57 @@ TEST_F(ShopLevelTest, AnUnservedCustomerLeavesAfterItsPatienceAndFreesThePlaceAt
     EXPECT_FALSE(gone);  // removed six seconds after it started to leave
 }
 
+// Most arrivals draw a small order; with nothing on the belt to offer, the small-order clock still runs
+// its four seconds, so a customer served at once stays until then. The others go at once.
+TEST_F(ShopLevelTest, AServedCustomerInTheSmallOrderDrawStaysForItsFourSecondsWithNothingOffered) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 8;
+    level.customerWaitingTime = 200;
+    startLevel(level);
+    closeBoosterPopup();
+    struct Watched {
+        eng::Ref<PlayerController> customer;
+        bool drawn;  // took the small-order draw
+        double arrivedAt;
+        double leftAt = -1;
+    };
+    std::vector<Watched> watched;
+    double now = 0;
+    auto allLeft = [&] {
+        return watched.size() == 6 &&
+               std::all_of(watched.begin(), watched.end(), [](const Watched& w) { return w.leftAt >= 0; });
+    };
+    while (now < 90 && !allLeft()) {
+        driver->step();
+        now += eng::Time::unscaledDeltaTime();
+        for (PlayerController* c : customers()) {
+            if (!c->isOrder) continue;
+            auto it = std::find_if(watched.begin(), watched.end(), [&](const Watched& w) { return w.customer == c; });
+            if (it == watched.end() && watched.size() < 6) {
+                ASSERT_FALSE(c->smallOrderBanner->activeSelf()) << "the test shop has nothing on its belt";
+                watched.push_back({c, !c->hideSmallOrderBanner, now});
+                c->completeOrder();
+            }
+        }
+        for (Watched& w : watched)
+            if (w.leftAt < 0 && w.customer && w.customer->hideOrderBannerActivated) w.leftAt = now;
+    }
+    ASSERT_EQ(watched.size(), 6u);
+    int drawn = 0;
+    for (size_t n = 0; n < watched.size(); ++n) {
+        const Watched& w = watched[n];
+        ASSERT_GE(w.leftAt, 0) << "customer " << n << " never left";
+        const double stayed = w.leftAt - w.arrivedAt;
+        if (w.drawn) {
+            ++drawn;
+            EXPECT_NEAR(stayed, 4.0, 0.1) << "customer " << n << " waits out the small-order clock";
+        } else {
+            EXPECT_LT(stayed, 0.1) << "customer " << n << " goes at once";
+        }
+    }
+    EXPECT_GT(drawn, 0) << "most arrivals draw the small order";
+}
+
 TEST_F(ShopLevelTest, PatienceRestartsWithEveryDishAndStandsStillWhilePaused) {
     LevelDB level = TestCatalogue::defaultLevel();
     level.customerWaitingTime = 5;
@@ -166,6 +220,7 @@ TEST_F(ShopLevelTest, CustomersExhaustedCollectsLyingPilesBeforeJudging) {
     PlayerController* pc = firstCustomerOrdering();
     ASSERT_NE(pc, nullptr);
     EXPECT_EQ(pc->dishesTotalCoins, 10);
+    pc->hideSmallOrderBanner = true;  // no small order to wait out: it walks off with the last dish
     pc->completedDishesNbr = 1;
     pc->completeOrder();
     driver->step();  // pays onto the pile, walks off, and the check runs while the pile still lies

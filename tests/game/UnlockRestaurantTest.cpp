@@ -39,6 +39,8 @@ struct PriceCase {
     bool buys;
     int coinsAfter, gemsAfter;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << "shop " << c.shop << " with " << c.coins << " coins and " << c.gems << " gems"; }
 
 class UnlockOffer : public UnlockRestaurantTest, public ::testing::WithParamInterface<PriceCase> {};
 

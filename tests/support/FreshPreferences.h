@@ -1,11 +1,13 @@
 #pragma once
-// Test fixture: an empty in-memory preference store, a clock standing at a known moment and a quiet
-// log for every test; the real store and clock come back afterwards.
+// Test fixture: every platform service back to its default (in-memory store, silent audio, offline
+// social network, ...), a clock standing at a known moment and a quiet log for every test; the
+// defaults come back afterwards, so nothing one test installs reaches the next.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/core/ServiceRegistry.h"
 #include "engine/os/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -16,14 +18,13 @@ protected:
     void SetUp() override {
         eng::log::setEcho(false);
         eng::log::clearHistory();
-        eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+        eng::ServiceRegistry::resetAll();
         auto clock = std::make_unique<eng::SettableClock>(eng::SystemTime{std::chrono::hours(24 * 365 * 50)});
         clock_ = clock.get();
         eng::DeviceClock::install(std::move(clock));
     }
     void TearDown() override {
-        eng::PreferenceStore::install(nullptr);
-        eng::DeviceClock::install(nullptr);
+        eng::ServiceRegistry::resetAll();
         eng::log::setEcho(true);
     }
 

@@ -5,6 +5,7 @@
 #include "game/level/CookingTimer.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TappableDish.h"
+#include "game/contract/Tags.h"
 
 namespace {
 const std::string kKitchen = "Canvas/Kitchen/";
@@ -36,7 +37,7 @@ bool ScriptedPlayer::levelOver() const {
 }
 
 PlayerController* ScriptedPlayer::waitingCustomer() const {
-    for (eng::SceneObject* o : driver_.engine().findAllWithTag("Player"))
+    for (eng::SceneObject* o : driver_.engine().findAllWithTag(Tags::Player))
         if (auto* pc = o->getComponent<PlayerController>())
             if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
     return nullptr;

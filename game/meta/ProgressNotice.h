@@ -1,0 +1,24 @@
+#pragma once
+// The map's notice about the saved progress: when the store had to be repaired at start (restored
+// from its backup, begun afresh) or cannot be saved, the player reads it here once, on the first map
+// of the session, and closes it with its button or the back key.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+class ProgressNotice : public eng::Behaviour {
+  public:
+    eng::Ref<eng::Text> txtMessage;
+    std::string message;
+
+    // Opens the notice on the canvas when the store has one this session; true when opened.
+    static bool showIfAny();
+    // Bound to the button and the back key.
+    void Close();
+
+  protected:
+    void start() override;
+};
