@@ -10,6 +10,7 @@
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
 #include "content/templates/UnlockTemplates.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
@@ -214,6 +215,7 @@ void buildMap(eng::Scene& scene) {
     for (int shop = 1; shop <= 4; ++shop) buildShop(canvas, shop);
     buildStreetFurniture(canvas);
     buildTopBar(canvas);
+    buildTutorial(canvas, mapTutorial(), TutorialKind::map);
 }
 
 void registerMapTemplates(eng::Templates& templates) {

@@ -42,6 +42,17 @@ void openUnderCanvas(const char* path) {
 
 }  // namespace
 
+// Whether the map's or the room's lesson will show a step, known before anything starts: the map's top
+// bar opens the pre-play popup by itself only when no lesson runs, and it starts before this controller,
+// whose first step looks for the popups the top bar opened.
+void TutorialController::awake() {
+    instance = this;
+    if (MapTutorial)
+        isTutorial = !store().hasKey(PreferenceKeys::TutMap1) || !store().hasKey(PreferenceKeys::TutMap2);
+    else if (InteriorTutorial)
+        isTutorial = !store().hasKey(PreferenceKeys::TutInteriorUpgrade);
+}
+
 void TutorialController::start() {
     if (MapTutorial)
         initMapTutorial();

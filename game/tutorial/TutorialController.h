@@ -44,7 +44,7 @@ class TutorialController : public eng::Behaviour {
     eng::SceneObject* currentPanel() const;
 
   protected:
-    void awake() override { instance = this; }
+    void awake() override;
     void onEnable() override { instance = this; }
     void start() override;
     void update() override;
