@@ -77,3 +77,193 @@ INSTANTIATE_TEST_SUITE_P(EveryShop, FirstLevel, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Shop" + std::to_string(info.param); });
 
 }  // namespace
+
+namespace {
+
+class TutorialRules : public TutorialFixture {};
+
+struct FlagBefore {
+    const char* name;
+    bool isTutorial;
+};
+void PrintTo(const FlagBefore& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FinishedLesson : public TutorialFixture, public ::testing::WithParamInterface<FlagBefore> {};
+
+// A level whose lesson is finished starts none and leaves the flag as the last scene left it.
+TEST_P(FinishedLesson, StartsNoStepAndLeavesTheFlagAsItWas) {
+    prefs().setInt(PreferenceKeys::tutorialLevelDone(1, 1), 1);
+    TutorialController::isTutorial = GetParam().isTutorial;
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    driver->runFor(1);
+    EXPECT_EQ(TutorialController::isTutorial, GetParam().isTutorial);
+    EXPECT_EQ(controller()->currentPanel(), nullptr);
+    EXPECT_TRUE(controller()->initTutComplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flag, FinishedLesson,
+                         ::testing::Values(FlagBefore{"clear", false}, FlagBefore{"leftSet", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Unguided {
+    int shop, level;
+};
+void PrintTo(const Unguided& c, std::ostream* os) {
+    *os << "shop " << c.shop << " level " << c.level;
+}
+
+class UnguidedLevel : public TutorialFixture, public ::testing::WithParamInterface<Unguided> {};
+
+// A level without a lesson hides the controller and clears a flag left set.
+TEST_P(UnguidedLevel, HidesTheControllerAndClearsTheFlag) {
+    TutorialController::isTutorial = true;
+    startLevel(GetParam().shop, GetParam().level);
+    ASSERT_TRUE(pressPlay());
+    driver->step();
+    EXPECT_FALSE(TutorialController::isTutorial);
+    EXPECT_FALSE(shown("Canvas/Tutorial"));
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnguidedLevel,
+                         ::testing::Values(Unguided{2, 5}, Unguided{1, 11}, Unguided{3, 6}, Unguided{4, 7}),
+                         [](const auto& info) {
+                             return "Shop" + std::to_string(info.param.shop) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
+
+// Clearing a form nobody wants: a single tap does not count, the double tap that clears it does.
+TEST_F(TutorialRules, ADoubleTapStepCountsOnlyTheDiscardingDoubleTap) {
+    startLevel(1, 2);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(21)) << player->error();
+    const std::string form = "Canvas/DishesContainer/DishesLeft/BurgerDish1";
+    driver->step();  // the form came out with the last tap; the panel opens onto it
+    ASSERT_TRUE(shown(form));
+    ASSERT_TRUE(driver->tap(form));
+    driver->runFor(1);
+    EXPECT_EQ(TutorialController::CurrentStep, 21);
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_TRUE(shown(form)) << "one tap leaves the form where it is";
+    ASSERT_TRUE(driver->tap(form));
+    driver->step();
+    ASSERT_TRUE(driver->tap(form));
+    driver->step();
+    EXPECT_FALSE(shown(form));
+    EXPECT_FALSE(TutorialController::isTutorial);
+    EXPECT_TRUE(levelDone(1, 2));
+}
+
+// A dress still sewing cannot be taken: the opening is covered, the card says why, and even a tap that
+// reaches the dress does not count; once done, the tap takes it and the lesson moves on.
+TEST_F(TutorialRules, ATapOnAnItemStillCookingDoesNotAdvance) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(2)) << player->error();
+    const std::string dress = "Canvas/Kitchen/BurgerPan1/BurgerMeat";
+    auto* panel = controller()->currentPanel()->getComponent<TutorialStepPanel>();
+    driver->step();
+    EXPECT_EQ(panel->waiting(), TutorialStepPanel::Waiting::clock);
+    EXPECT_EQ(panel->tapTarget(), nullptr);
+    EXPECT_TRUE(shown("Canvas/Tutorial/Step2/Card/Hint"));
+    EXPECT_FALSE(driver->tap(dress)) << "the cover over the opening takes the tap";
+    TutorialClick* click = clickOn(dress, 2);
+    ASSERT_NE(click, nullptr);
+    click->ShowHideTutorial();
+    driver->step();
+    EXPECT_EQ(TutorialController::CurrentStep, 2);
+    EXPECT_TRUE(shown(dress)) << "the dress stays on its machine";
+    ASSERT_TRUE(player->playStep()) << player->error();
+    EXPECT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_FALSE(shown(dress));
+}
+
+class WaitForCustomer : public TutorialFixture, public ::testing::WithParamInterface<bool> {};
+
+// The hand-over step waits for the customer to show her order; the booster lessons' forced showing
+// lifts the wait. Until she is ready no plate reaches her.
+TEST_P(WaitForCustomer, IgnoresTheStepUntilTheCustomerShowsHerOrderUnlessForced) {
+    const bool forced = GetParam();
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(3)) << player->error();
+    ASSERT_FALSE(RestaurantManager::instance->checkCustomerReadyForTutorial()) << "she is still walking in";
+    const std::string form = "Canvas/DishesContainer/DishesLeft/BurgerDish1";
+    auto* plate = find(form)->getComponent<TappableDish>();
+    plate->FeedCustomers();
+    EXPECT_FALSE(plate->customerFound) << "nothing is served before the customer shows her order";
+    controller()->forceTutorialShow = forced;
+    clickOn(form, 3)->ShowHideTutorial();
+    EXPECT_EQ(TutorialController::CurrentStep, forced ? 4 : 3);
+    if (forced) return;
+    ASSERT_TRUE(player->playStep()) << player->error();
+    EXPECT_EQ(TutorialController::CurrentStep, 4);
+    EXPECT_TRUE(plate->customerFound) << "the dress went to her";
+}
+
+INSTANTIATE_TEST_SUITE_P(Booster, WaitForCustomer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Forced" : "Waits"; });
+
+// While a step shows, the level keeps the lesson's pace: one customer, whose patience stands still,
+// food that does not burn, a level clock that does not run.
+TEST_F(TutorialRules, WhileAStepShowsTheLevelWaitsForTheLesson) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(2)) << player->error();
+    driver->runFor(40);
+    EXPECT_EQ(TutorialController::CurrentStep, 2);
+    EXPECT_EQ(RestaurantManager::instance->CountCus, 1) << "one customer per release";
+    ASSERT_EQ(customers().size(), 1u);
+    EXPECT_TRUE(customers().front()->isOrder);
+    EXPECT_EQ(customers().front()->_timeLeft, 0) << "her patience stands still";
+    ASSERT_EQ(customers().front()->randomDish.size(), 1u);
+    EXPECT_EQ(customers().front()->randomDish.front()->DishName, "burgerDish")
+        << "she orders what the lesson makes";
+    EXPECT_EQ(GameSetting::foodBurned, 0);
+    EXPECT_TRUE(shown("Canvas/Kitchen/BurgerPan1/BurgerMeat")) << "the dress waits on its machine";
+
+    // A timed level's clock stands still while its lesson shows.
+    startLevel(1, 3);
+    ASSERT_TRUE(pressPlay());
+    const int clock = GameSetting::currentTimeLevel;
+    ASSERT_GT(clock, 0);
+    driver->runFor(20);
+    EXPECT_EQ(TutorialController::CurrentStep, 12);
+    EXPECT_EQ(GameSetting::currentTimeLevel, clock);
+    ASSERT_TRUE(player->follow()) << player->error();
+    driver->runFor(3);
+    EXPECT_LT(GameSetting::currentTimeLevel, clock) << "the clock runs once the lesson is over";
+}
+
+// Leaving a level in the middle of its lesson starts the lesson again next time; a finished lesson
+// never shows again, also after the game is started again on the same store.
+TEST_F(TutorialRules, ALeftLessonStartsAgainAndAFinishedOneNeverReturns) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(4)) << player->error();
+    startLevel(1, 1);  // the player went back to the map and chose the level again
+    ASSERT_TRUE(pressPlay());
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
+    EXPECT_FALSE(levelDone(1, 1));
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_TRUE(levelDone(1, 1));
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    EXPECT_FALSE(TutorialController::isTutorial);
+}
+
+// The controller stays the canvas's last child, so its panels lie over a popup opened after it.
+TEST_F(TutorialRules, ThePanelsStayOverPopupsOpenedLater) {
+    startLevel(1, 5);
+    eng::SceneObject* canvas = find("Canvas");
+    EXPECT_EQ(canvas->child(canvas->childCount() - 1)->name(), "Tutorial");
+    driver->engine().templates().instantiate("Game/PausePopup", canvas, eng::Layout::Reset);
+    driver->step();
+    EXPECT_EQ(canvas->child(canvas->childCount() - 1)->name(), "Tutorial");
+}
+
+}  // namespace
