@@ -33,6 +33,19 @@ class Tutorial : public TutorialFixture {};
 // One player, one fresh store, every lesson in turn: each opens at its level's first step, can be
 // finished by taps alone, is stored as finished and leaves the level running at its normal pace.
 TEST_F(Tutorial, APlayerFollowingThePanelsFinishesEveryLesson) {
+    // A new player's first visit to the map leads, by the lesson's highlights, into level 1.
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_EQ(player->steps(), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1));
+    EXPECT_FALSE(prefs().hasKey(PreferenceKeys::TutMap2));
+    ASSERT_TRUE(driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Restaurant1"; }, 10));
+    EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 1);
+    player = std::make_unique<TutorialPlayer>(*driver);
+
     for (const GuidedLevel& g : kGuided) {
         SCOPED_TRACE("shop " + std::to_string(g.shop) + " level " + std::to_string(g.level));
         startLevel(g.shop, g.level);
@@ -264,6 +277,76 @@ TEST_F(TutorialRules, ThePanelsStayOverPopupsOpenedLater) {
     driver->engine().templates().instantiate("Game/PausePopup", canvas, eng::Layout::Reset);
     driver->step();
     EXPECT_EQ(canvas->child(canvas->childCount() - 1)->name(), "Tutorial");
+}
+
+}  // namespace
+
+namespace {
+
+struct MapStart {
+    const char* name;
+    std::vector<const char*> stored;
+    int step;  // -1: no step shows
+    std::vector<std::string> popups;
+};
+void PrintTo(const MapStart& c, std::ostream* os) { *os << c.name; }
+
+class MapLesson : public TutorialFixture, public ::testing::WithParamInterface<MapStart> {
+  protected:
+    std::vector<std::string> popupsOnCanvas() {
+        std::vector<std::string> names;
+        eng::SceneObject* canvas = find("Canvas");
+        for (size_t i = 0; canvas && i < canvas->childCount(); ++i)
+            if (const std::string& n = canvas->child(i)->name(); n == "KitchenUpgrades" || n == "PrePlay")
+                names.push_back(n);
+        return names;
+    }
+    void openMap() {
+        driver->loadScene("Map");
+        driver->stepFrames(2);
+    }
+};
+
+// The map's lesson starts where its stored parts say: step 0 on the first visit, step 3 once the first
+// part is done, step 5 after the workshop purchase of the second part, and never once both are done.
+TEST_P(MapLesson, StartsWhereItsStoredPartsSay) {
+    const MapStart& c = GetParam();
+    for (const char* key : c.stored) prefs().setInt(key, 1);
+    openMap();
+    EXPECT_EQ(TutorialController::isTutorial, c.step >= 0);
+    if (c.step >= 0) {
+        EXPECT_EQ(TutorialController::CurrentStep, c.step);
+    }
+    EXPECT_EQ(shown("Canvas/Tutorial"), c.step >= 0);
+    EXPECT_EQ(popupsOnCanvas(), c.popups);
+    EXPECT_FALSE(shown("Canvas/PrePlay")) << "the map opens no pre-play popup by itself during a lesson";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, MapLesson,
+    ::testing::Values(MapStart{"FirstVisit", {}, 0, {}},
+                      MapStart{"AfterPartOne", {"TutMap1"}, 3, {"KitchenUpgrades"}},
+                      MapStart{"AfterTheWorkshopPurchase", {"TutMap1", "TutMap_startFromNext5"}, 5, {"KitchenUpgrades"}},
+                      MapStart{"BothPartsDone", {"TutMap1", "TutMap2"}, -1, {}},
+                      MapStart{"MarkerWithoutPartOne", {"TutMap_startFromNext5"}, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Steps 3 and 5 open the workshop unless one is open already (a won level's flag opened it), step 6 the
+// pre-play popup unless one is open.
+TEST_F(MapLesson, OpensEachPopupOnce) {
+    prefs().setInt(PreferenceKeys::TutMap1, 1);
+    prefs().setInt("showKitchenUpgrade", 1);
+    openMap();
+    ASSERT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_EQ(popupsOnCanvas(), (std::vector<std::string>{"KitchenUpgrades"}));
+    controller()->ActiveTutorial(5, false);
+    driver->step();
+    EXPECT_EQ(popupsOnCanvas(), (std::vector<std::string>{"KitchenUpgrades"}));
+    controller()->ActiveTutorial(6, false);
+    driver->step();
+    controller()->ActiveTutorial(6, false);
+    driver->step();
+    EXPECT_EQ(popupsOnCanvas(), (std::vector<std::string>{"KitchenUpgrades", "PrePlay"}));
 }
 
 }  // namespace
