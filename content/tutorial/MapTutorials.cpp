@@ -7,8 +7,10 @@ namespace {
 
 using Use = TutorialStep::Use;
 
-TutorialStep press(int n, int next, std::vector<std::string> buttons, std::string say, eng::Vec2 card) {
+TutorialStep press(int n, int next, std::vector<std::string> buttons, std::string say, eng::Vec2 card,
+                   int backTo = -1) {
     TutorialStep s;
+    s.backTo = backTo;
     s.number = n;
     s.next = next;
     s.use = Use::press;
@@ -24,8 +26,10 @@ const TutorialScript& mapTutorial() {
     static const TutorialScript script{
         // Part one: the first visit.
         press(0, 1, {"Restaurant1"}, "Welcome to Glimmora! Tap your FASHION STORE to open it.", {2.6f, 3.5f}),
-        press(1, 2, {"PrePlay/Card/PlayBtn"}, "Tap PLAY to pick a level.", {0, -1.9f}),
-        press(2, -1, {"Levels/Card/LevelsView/Content/Level1"}, "Tap level 1 and open the doors!", {0, 3.9f}),
+        // Closing a popup on the way (the back key) goes back to the street.
+        press(1, 2, {"PrePlay/Card/PlayBtn"}, "Tap PLAY to pick a level.", {0, -1.9f}, 0),
+        press(2, -1, {"Levels/Card/LevelsView/Content/Level1"}, "Tap level 1 and open the doors!", {0, 3.9f},
+              0),
     };
     return script;
 }

@@ -39,6 +39,7 @@ SceneObject* buildPanel(SceneObject* controller, SceneObject* canvas, const Tuto
     panel->beltOrderOnly = s.beltOrder;
     panel->infoOnly = s.use == TutorialStep::Use::ok;
     if (!s.waitText.empty()) panel->waitFocusText = s.waitText;
+    panel->backStep = s.backTo;
 
     panel->dimTop = dim(root, "DimTop");
     panel->dimBottom = dim(root, "DimBottom");

@@ -31,6 +31,7 @@ struct TutorialStep {
     bool resumeHere = false;       // using it stores the resume marker of `next`
     eng::Vec2 card{0, 0.05f};      // where the sentence sits
     std::string waitText;          // said while the object is not out yet
+    int backTo = -1;               // shown again when the object's popup was closed meanwhile
 };
 
 using TutorialScript = std::vector<TutorialStep>;

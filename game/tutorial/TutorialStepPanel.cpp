@@ -11,6 +11,7 @@
 #include "game/level/TappableDish.h"
 #include "game/tutorial/TriggerClick.h"
 #include "game/tutorial/TutorialClick.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 
@@ -89,7 +90,25 @@ eng::SceneObject* TutorialStepPanel::tapTarget() const {
 }
 
 void TutorialStepPanel::layOut() {
+    // The pause popup opens over the level: the lesson steps aside until play goes on.
+    const bool paused = eng::Time::timeScale() == 0;
+    if (paused != hiddenForPause_) {
+        for (size_t i = 0; i < object().childCount(); ++i) object().child(i)->setActive(!paused);
+        hiddenForPause_ = paused;
+    }
+    if (paused) {
+        opened_ = nullptr;
+        return;
+    }
     eng::SceneObject* f = focus();
+    // A popup the step works in was closed (the back key): go back to the step that opens it again.
+    goneFor_ = f || okButton ? 0 : goneFor_ + eng::Time::unscaledDeltaTime();
+    if (backStep >= 0 && goneFor_ >= kGoneSeconds)
+        if (TutorialController* c = TutorialController::instance.get()) {
+            goneFor_ = 0;
+            c->ActiveTutorial(backStep, false);
+            return;
+        }
     const Waiting w = waiting();
     Rect hole{0, 0, 0, 0};
     const bool open = f != nullptr;

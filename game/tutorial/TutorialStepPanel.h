@@ -30,6 +30,9 @@ class TutorialStepPanel : public eng::Behaviour {
     // The focus is shown, not used: the panel's own button goes on.
     bool infoOnly = false;
     float padding = 0.12f;
+    // The step to go back to when the focus has gone (its popup was closed); -1: wait for it.
+    int backStep = -1;
+    static constexpr double kGoneSeconds = 0.5;
 
     std::string waitFocusText = "Just a moment…";
     std::string waitCustomerText = "Wait until the customer shows what she wants.";
@@ -61,4 +64,6 @@ class TutorialStepPanel : public eng::Behaviour {
     void layOut();
 
     eng::Ref<eng::SceneObject> opened_;  // the object in the light as last laid out, when usable
+    double goneFor_ = 0;                 // how long the focus has been missing
+    bool hiddenForPause_ = false;
 };

@@ -3,6 +3,7 @@
 // level does while a step shows, where a lesson starts again).
 #include <gtest/gtest.h>
 
+#include "engine/os/BackButton.h"
 #include "game/level/TappableDish.h"
 #include "support/CaseName.h"
 #include "tests/game/TutorialFixture.h"
@@ -42,7 +43,8 @@ TEST_F(Tutorial, APlayerFollowingThePanelsFinishesEveryLesson) {
     EXPECT_EQ(player->steps(), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1));
     EXPECT_FALSE(prefs().hasKey(PreferenceKeys::TutMap2));
-    ASSERT_TRUE(driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Restaurant1"; }, 10));
+    ASSERT_TRUE(
+        driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Restaurant1"; }, 10));
     EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 1);
     player = std::make_unique<TutorialPlayer>(*driver);
 
@@ -289,7 +291,9 @@ struct MapStart {
     int step;  // -1: no step shows
     std::vector<std::string> popups;
 };
-void PrintTo(const MapStart& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MapStart& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapLesson : public TutorialFixture, public ::testing::WithParamInterface<MapStart> {
   protected:
@@ -324,11 +328,11 @@ TEST_P(MapLesson, StartsWhereItsStoredPartsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Visits, MapLesson,
-    ::testing::Values(MapStart{"FirstVisit", {}, 0, {}},
-                      MapStart{"AfterPartOne", {"TutMap1"}, 3, {"KitchenUpgrades"}},
-                      MapStart{"AfterTheWorkshopPurchase", {"TutMap1", "TutMap_startFromNext5"}, 5, {"KitchenUpgrades"}},
-                      MapStart{"BothPartsDone", {"TutMap1", "TutMap2"}, -1, {}},
-                      MapStart{"MarkerWithoutPartOne", {"TutMap_startFromNext5"}, 0, {}}),
+    ::testing::Values(
+        MapStart{"FirstVisit", {}, 0, {}}, MapStart{"AfterPartOne", {"TutMap1"}, 3, {"KitchenUpgrades"}},
+        MapStart{"AfterTheWorkshopPurchase", {"TutMap1", "TutMap_startFromNext5"}, 5, {"KitchenUpgrades"}},
+        MapStart{"BothPartsDone", {"TutMap1", "TutMap2"}, -1, {}},
+        MapStart{"MarkerWithoutPartOne", {"TutMap_startFromNext5"}, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Steps 3 and 5 open the workshop unless one is open already (a won level's flag opened it), step 6 the
@@ -347,6 +351,49 @@ TEST_F(MapLesson, OpensEachPopupOnce) {
     controller()->ActiveTutorial(6, false);
     driver->step();
     EXPECT_EQ(popupsOnCanvas(), (std::vector<std::string>{"KitchenUpgrades", "PrePlay"}));
+}
+
+}  // namespace
+
+namespace {
+
+class LessonInterrupted : public TutorialFixture {};
+
+// The back key pauses a level in the middle of its lesson: the lesson steps aside for the pause popup,
+// whose buttons are in reach, and comes back unchanged when play goes on.
+TEST_F(LessonInterrupted, ThePausePopupIsInReachAndTheStepComesBack) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(1)) << player->error();
+    driver->step();
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    ASSERT_TRUE(shown("Canvas/PausePopup"));
+    EXPECT_FALSE(shown("Canvas/Tutorial/Step1/DimTop"));
+    ASSERT_TRUE(driver->tap("Canvas/PausePopup/Card/btnContinue")) << "the continue button is not covered";
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/PausePopup"));
+    EXPECT_EQ(TutorialController::CurrentStep, 1);
+    EXPECT_TRUE(shown("Canvas/Tutorial/Step1/DimTop"));
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_TRUE(levelDone(1, 1));
+}
+
+// Closing the pre-play popup with the back key in the middle of the map's lesson takes the lesson back
+// to the street, from where it can be followed to its end.
+TEST_F(LessonInterrupted, AClosedPopupTakesTheMapLessonBackAStep) {
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(player->playStep()) << player->error();
+    ASSERT_EQ(TutorialController::CurrentStep, 1);
+    driver->stepFrames(2);
+    ASSERT_TRUE(shown("Canvas/PrePlay"));
+    eng::BackButton::press(driver->engine());
+    driver->runFor(1);
+    EXPECT_FALSE(shown("Canvas/PrePlay"));
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1));
 }
 
 }  // namespace
