@@ -88,5 +88,10 @@ int main(int argc, char** argv) {
     auto* p = panel ? panel->getComponent<TutorialStepPanel>() : nullptr;
     driver.runUntil([&] { return !p || p->tapTarget() != nullptr; }, 12);
     driver.runFor(0.3);
+    if (std::getenv("TUT_DEBUG") && p) {
+        eng::SceneObject* f = p->focus();
+        std::fprintf(stderr, "focus %s waiting %d ring %d\n", f ? f->name().c_str() : "-",
+                     static_cast<int>(p->waiting()), p->ring && p->ring->activeInHierarchy());
+    }
     return eng::renderScreenshot(driver.engine(), width, height, out, &gameArt()) ? 0 : 1;
 }

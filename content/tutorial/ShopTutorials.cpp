@@ -50,20 +50,23 @@ TutorialStep fromBelt(int n, int next, std::string say) {
     return s;
 }
 
-// An explanation with the thing it is about in the light; shown once the customer has ordered.
-TutorialStep explain(int n, int next, std::string path, std::string say) {
+// An explanation with the thing it is about in the light; the lesson of a level that is only this
+// explanation shows it once the customer has ordered, so the order it speaks of is in sight.
+TutorialStep explain(int n, int next, std::string path, std::string say, bool afterTheOrder = true) {
     TutorialStep s = tap(n, next, std::move(path), std::move(say));
     s.use = Use::ok;
-    s.waitForCustomer = true;
+    s.waitForCustomer = afterTheOrder;
     return s;
 }
 
-// A booster lesson over the booster popup: the booster's use button (or buy button, with no stock left).
+// A booster lesson over the booster popup: the booster's card in the light, its use button (or buy
+// button, with no stock left) pressed through it.
 TutorialStep booster(int n, const std::string& panel, std::string say) {
     TutorialStep s;
     s.number = n;
     s.use = Use::press;
-    s.focus = {"MissionPopup/Card/" + panel + "/btn-use", "MissionPopup/Card/" + panel + "/btn-buy"};
+    s.focus = {"MissionPopup/Card/" + panel};
+    s.press = {"MissionPopup/Card/" + panel + "/btn-use", "MissionPopup/Card/" + panel + "/btn-buy"};
     s.say = std::move(say);
     s.card = kOverPopup;
     return s;
@@ -82,9 +85,9 @@ TutorialScript fashionStore() {
         handOver(3, 4, Made + "BurgerDish1", "Tap the dress to hand it to the customer.", true),
         tap(4, 5, K + "JewelleryTap", "The next customer wants jewels. Tap the JEWELS case."),
         handOver(5, 6, Ready + "Jewellery1", "When the jewels shine, tap them to hand them over.", false),
-        fromBelt(6, 7, "She wants something from the belt too: tap it."),
-        explain(7, -1, "TopBar/CoinsContainer/CoinBar",
-                "Serve everyone before they lose patience and reach the coin goal!"),
+        fromBelt(6, 7, "This customer wants something from the belt too: tap it."),
+        explain(7, -1, "TopBar/CoinsContainer/CoinBarTrack",
+                "Serve everyone before they lose patience and reach the coin goal!", false),
         // Level 2: shirts, and clearing a form nobody wants.
         tap(8, 9, K + "HotDogBunTap", "This customer wants a shirt. Tap the HANGER."),
         tap(9, 10, K + "HotDogSausageTap", "Tap the YARN to knit a shirt."),
@@ -95,7 +98,7 @@ TutorialScript fashionStore() {
         discard,
         // Levels 3 and 4: trimmings.
         explain(12, -1, K + "Ketchup",
-                "New trimmings: RIBBON and BROOCH. Put the shirt out, then add what she asks for."),
+                "New trimmings: RIBBON and BROOCH. Put the shirt out, then add what the order shows."),
         explain(13, -1, K + "Tomato",
                 "More trimmings: HEELS and a HAT. Dress up each piece as the order shows."),
         // Levels 5 to 7: each booster when it is first offered.
@@ -105,7 +108,7 @@ TutorialScript fashionStore() {
         // Levels 8 to 10: the belt, the decor, a level where nothing may burn.
         explain(17, -1, K + "RollingBand",
                 "The belt brings new arrivals. A small bubble asks for one: tap it on the belt."),
-        explain(18, -1, "TopBar/CoinsContainer/CoinBar",
+        explain(18, -1, "TopBar/CoinsContainer/CoinBarTrack",
                 "Quick service earns tips. Decor from your shop's room adds patience, tips and coins."),
         explain(19, -1, "TopBar/LevelTypeContainer",
                 "Nothing may burn here: take every piece off its machine in time."),
@@ -121,7 +124,7 @@ TutorialScript makeUpShop() {
         tap(3, 4, K + "Cheese", "Tap the GLITTER to finish the lipstick."),
         handOver(4, 5, Made + "PastaDish1", "Tap the lipstick to hand it to the customer.", true),
         fromBelt(5, 6, "The next customer wants something from the belt: tap it."),
-        explain(6, -1, K + "PastaTap", "Now make her lipstick on your own: tray, colour, glitter."),
+        explain(6, -1, K + "PastaTap", "Now make the lipstick on your own: tray, colour, glitter.", false),
         // Level 2: nail art, then lotions from the machine.
         tap(7, 8, K + "SalmonMeatTap/SalmonPlateTap", "This customer wants nail art. Tap the TRAY."),
         tap(8, 9, K + "SalmonMeatTap", "Tap the VARNISH to paint the nails."),
@@ -150,7 +153,7 @@ TutorialScript jewelleryShop() {
             "When the clock is full, tap the ring to put it on the tray."),
         tap(3, 4, K + "Rice", "Tap the DIAMOND to set it in the ring."),
         handOver(4, 5, Made + "SpringRollsDish1", "Tap the ring to hand it to the customer.", true),
-        fromBelt(5, -1, "The next customer wants something from the belt: tap it, then make her ring!"),
+        fromBelt(5, -1, "The next customer wants something from the belt: tap it, then make the ring!"),
         // Level 2: a crown, then bead strings from the machine.
         tap(6, 7, K + "PinkBoxTap", "This customer wants a crown. Tap the GIFT BOX."),
         tap(7, 8, K + "ChickenWingsTap", "Tap the GOLD to shape a crown."),
@@ -187,7 +190,7 @@ TutorialScript accessoriesShop() {
             "When the clock is full, tap the handbag to put it on the stand."),
         tap(3, 4, K + "Strawberry", "Tap the ROSE to trim the handbag."),
         handOver(4, 5, Made + "RectangledWafflesDish1", "Tap the handbag to hand it to the customer.", true),
-        fromBelt(5, -1, "The next customer wants something from the belt: tap it, then make her handbag!"),
+        fromBelt(5, -1, "The next customer wants something from the belt: tap it, then make the handbag!"),
         // Level 2: a top hat, then glasses from the display.
         tap(6, 7, K + "RoundDishesTap", "This customer wants a top hat. Tap the HATBOX."),
         tap(7, 8, K + "RoundWafflesTap", "Tap the FELT to make a top hat."),

@@ -48,7 +48,8 @@ SceneObject* buildPanel(SceneObject* controller, SceneObject* canvas, const Tuto
     eng::Image* cover = ui::panel(root, "Cover", {0, 0}, {1, 1}, eng::Color{1, 1, 1, 0.12f}, 0.2f);
     cover->raycastTarget = true;
     panel->cover = &cover->object();
-    eng::Image* ring = ui::picture(root, "Ring", "shape:ring", {0, 0}, {1, 1});
+    eng::Image* ring = ui::picture(root, "Ring", "", {0, 0}, {1, 1});
+    ring->shape = {.kind = eng::ShapeKind::Ring, .ringWidth = 0.12f};
     ring->color = pal::gold;
     ring->preserveAspect = false;
     ring->raycastTarget = false;
@@ -56,7 +57,7 @@ SceneObject* buildPanel(SceneObject* controller, SceneObject* canvas, const Tuto
 
     if (s.use == TutorialStep::Use::press) {
         SceneObject* hot = ui::node(root, "Hotspot", {0, 0}, {1, 1});
-        hot->addComponent<TriggerClick>()->targetPaths = s.focus;
+        hot->addComponent<TriggerClick>()->targetPaths = s.press.empty() ? s.focus : s.press;
         configure(*hot->addComponent<TutorialClick>(), s);
         panel->hotspot = hot;
     }

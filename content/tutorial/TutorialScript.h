@@ -23,6 +23,7 @@ struct TutorialStep {
     int number = 0;
     std::string say;
     std::vector<std::string> focus;  // paths under the canvas; the first shown one is used
+    std::vector<std::string> press;  // the buttons a press step presses, when not the focus itself
     Use use = Use::tap;
     int next = -1;                 // the step that follows; -1 ends the tutorial
     bool waitForCustomer = false;  // not before the customer shows her order

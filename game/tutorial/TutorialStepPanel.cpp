@@ -137,7 +137,8 @@ void TutorialStepPanel::layOut() {
     }
     if (ring) {
         ring->setActive(open);
-        place(ring, hole.cx(), hole.cy(), hole.w() + 0.2f, hole.h() + 0.2f);
+        // An ellipse through the opening's corners, so the ring frames it without covering it.
+        place(ring, hole.cx(), hole.cy(), hole.w() * 1.42f + 0.1f, hole.h() * 1.42f + 0.1f);
     }
     if (hotspot) {
         hotspot->setActive(usable);

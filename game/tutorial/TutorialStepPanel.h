@@ -35,7 +35,7 @@ class TutorialStepPanel : public eng::Behaviour {
     static constexpr double kGoneSeconds = 0.5;
 
     std::string waitFocusText = "Just a moment…";
-    std::string waitCustomerText = "Wait until the customer shows what she wants.";
+    std::string waitCustomerText = "Wait until the customer shows the order.";
     std::string waitClockText = "Wait until the clock is full.";
 
     // Parts.

@@ -69,6 +69,7 @@ bool TutorialPlayer::playStep(double maxSeconds) {
     if (!panelRef) return fail(name + " went away untouched");
 
     eng::SceneObject* target = panel->tapTarget();
+    if (!panel->focus()) return fail(name + " puts nothing in the light");
     TutorialClick* click = panel->click();
     const bool twice = click && click->DoubleTap;
     const eng::Vec3 at = target->position();
