@@ -1,9 +1,10 @@
 #pragma once
 // The command line of the glimmora program. Kept free of the engine so it can be tested on its own.
 //
-//   glimmora [--prefs PATH] [--content DIR] [--scene NAME]
+//   glimmora [--prefs PATH] [--content DIR] [--scene NAME] [--frame-stats]
 //   glimmora --check-content [--content DIR]
 //   glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS] [--prefs PATH]
+//            [--frame-stats]
 
 #include <charconv>
 #include <string>
@@ -22,16 +23,18 @@ struct CommandLine {
     int height = 720;
     double afterSeconds = 0;  // game time played before the screenshot is taken
     std::vector<std::string> taps;  // objects tapped, in order, a frame apart, before that time runs
+    bool frameStats = false;  // print the frame times' p50, p99 and max at exit
     std::string error;        // set when the arguments make no sense; the rest is then unreliable
 
     bool ok() const { return error.empty(); }
 };
 
 inline constexpr const char* kUsage =
-    "usage: glimmora [--prefs PATH] [--content DIR] [--scene NAME]\n"
+    "usage: glimmora [--prefs PATH] [--content DIR] [--scene NAME] [--frame-stats]\n"
     "       glimmora --check-content [--content DIR]\n"
     "       glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS]\n"
-    "                [--prefs PATH]\n";
+    "                [--prefs PATH] [--frame-stats]\n"
+    "--frame-stats prints the frame times (median, 99th percentile, longest) when the game ends.\n";
 
 namespace commandline_detail {
 
@@ -90,6 +93,8 @@ inline CommandLine parseCommandLine(const std::vector<std::string>& args) {
             value(cl.screenshotPath);
         } else if (arg == "--check-content")
             check = true;
+        else if (arg == "--frame-stats")
+            cl.frameStats = true;
         else if (arg == "--size") {
             std::string text;
             value(text);
@@ -113,7 +118,7 @@ inline CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!cl.ok() || cl.mode == RunMode::Help) return cl;
     if (screenshot && check)
         fail("--screenshot and --check-content do not go together");
-    else if (check && (!cl.scene.empty() || !cl.prefsPath.empty()))
+    else if (check && (!cl.scene.empty() || !cl.prefsPath.empty() || cl.frameStats))
         fail("--check-content takes only --content");
     else if (!screenshot && (sizeGiven || afterGiven))
         fail("--size, --tap and --after belong to --screenshot");

@@ -1,4 +1,5 @@
 // Glimmora's entry point: the window, the content check and the screenshot mode.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/os/Window.h"
 #include "engine/render/Screenshot.h"
+#include "engine/os/FrameStats.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"
@@ -110,10 +112,14 @@ int runWindow(const CommandLine& cl) {
     {
         eng::Engine engine;
         engine.screen() = window->currentScreen();
+        eng::FrameStats stats;
+        if (cl.frameStats) window->setFrameStats(&stats);
         if (prepareGame(engine, cl))
             window->run(engine);
         else
             status = kExitFailed;
+        window->setFrameStats(nullptr);
+        if (cl.frameStats) std::printf("glimmora: %s\n", stats.summary("frame (events, update, draw)").c_str());
     }
     eng::closeAudioDevice();
     // Closed here, not among the statics at exit: whatever it still has to say reaches the log.
@@ -154,10 +160,15 @@ int runScreenshot(const CommandLine& cl) {
         driver.step();
         if (!driver.tap(path)) std::fprintf(stderr, "glimmora: nothing to tap at %s\n", path.c_str());
     }
-    if (cl.afterSeconds > 0)
-        driver.runFor(cl.afterSeconds);
-    else
+    eng::FrameStats stats;
+    auto step = [&] {
+        auto t0 = std::chrono::steady_clock::now();
         driver.step();
+        stats.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    };
+    int frames = cl.afterSeconds > 0 ? driver.framesFor(cl.afterSeconds) : 1;
+    for (int i = 0; i < frames; ++i) step();
+    if (cl.frameStats) std::printf("glimmora: %s\n", stats.summary("frame (update, no drawing)").c_str());
     if (!eng::renderScreenshot(engine, cl.width, cl.height, cl.screenshotPath, &gameArt())) {
         std::fprintf(stderr, "glimmora: could not write %s\n", cl.screenshotPath.c_str());
         return kExitFailed;

@@ -49,11 +49,13 @@ constexpr std::array<int, kShops> kThreeDishesFrom{20, 16, 14, 12};
 // Level types of the guided first ten levels of each shop: 1 coins, 2 timer, 3 no burning, 4 nobody
 // leaves. Shop 1 level 5 teaches the no-burn booster on a no-burn level, level 7 the fast-cooking one
 // on a timer level.
+// The tenth level, a milestone with two more customers, is never a nobody-leaves level: with both, it is
+// the first level that a slow player cannot win.
 constexpr std::array<std::array<int, 10>, kShops> kFirstTypes{{
     {1, 1, 2, 1, 3, 1, 2, 4, 1, 3},
-    {1, 2, 1, 3, 1, 4, 2, 1, 3, 4},
-    {1, 2, 1, 3, 4, 1, 2, 3, 1, 4},
-    {1, 2, 1, 4, 3, 1, 2, 1, 3, 4},
+    {1, 2, 1, 3, 1, 4, 2, 1, 3, 1},
+    {1, 2, 1, 3, 4, 1, 2, 3, 1, 1},
+    {1, 2, 1, 4, 3, 1, 2, 1, 3, 1},
 }};
 // From level 11 on, every block of ten levels holds each type, rotated per shop.
 constexpr std::array<int, 10> kTypeCycle{1, 2, 3, 1, 4, 2, 1, 3, 2, 4};
@@ -104,9 +106,10 @@ bool milestone(int level) {
     return level % 10 == 0;
 }
 
-// Timer levels are always timed; no-burn and nobody-leaves levels sometimes are, from level 8 on.
+// Timer levels are always timed; no-burn and nobody-leaves levels sometimes are, after the first ten: a
+// timed level with one of those rules must take every customer who comes, which a slow player cannot.
 bool timed(int shop, int type, int level) {
-    return type == 2 || (type != 1 && level >= 8 && (level + shop) % 3 == 0);
+    return type == 2 || (type != 1 && level > 10 && (level + shop) % 3 == 0);
 }
 
 int levelSeconds(int shop, int level) {
@@ -125,7 +128,8 @@ int customerCount(int shop, int type, int level) {
 int patience(int shop, int type, int level, int dishes) {
     double seconds = 46.0 - 0.45 * (level - 1) - 2.0 * (shop - 1);
     seconds = std::max(seconds, 18.0) + 3.0 * (dishes - 1);
-    if (type == 4) seconds += 6;
+    // Nobody may leave: more patience, and more again while a shop's first ten levels teach the rule.
+    if (type == 4) seconds += level <= 10 ? 12 : 6;
     return static_cast<int>(std::lround(seconds));
 }
 
@@ -139,13 +143,13 @@ double averagePrice(int shop, int richness) {
     return sum / richness;
 }
 
-// Orders a good player completes: every customer of a customer-count level; on a timed level as many
-// as the service time allows (a customer arrives at most every 6 s; serving takes about 4 s plus 3.5 s
-// a dish), less the last few seconds.
+// Orders a good player completes: every customer of a customer-count level; on a timed level the
+// customers who arrive (one every 6 s while a place is free) less those still waiting when the clock
+// runs out: the balance report measures a competent player serving 85 to 90 % of them, at every
+// richness.
 double ordersServed(const LevelDB& l) {
     if (l.levelTime <= 0) return l.customerNbr;
-    const double serviceSeconds = std::max(6.0, 4.0 + 3.5 * averageDishes(l.maxDishesPerCustomer));
-    return (l.levelTime - 10) / serviceSeconds;
+    return 0.9 * (l.levelTime - 10) / 6.0;
 }
 
 // What the level can pay before decor, boosters, combos and belt orders, which are the player's margin.
@@ -160,12 +164,18 @@ int roundCoins(double coins) {
     return static_cast<int>(std::lround(coins / 5)) * 5;
 }
 
+// Shares of the estimate: one star 42 % on a shop's first level to 55 % on its last, three stars 82 %
+// to 95 %, two stars halfway between. A competent player takes about 1.45 times the estimate on the first
+// levels and 1.2 times on the last (tips, combos and belt orders), so the margin over three stars
+// shrinks evenly along a shop from about +75 % to +25 %.
 void setThresholds(int shop, int level, LevelDB& l) {
     const double reach = reachableCoins(shop, l);
-    const double f1 = 0.42 + 0.16 * (level - 1) / (kLevels - 1);
+    const double along = static_cast<double>(level - 1) / (kLevels - 1);
+    const double f1 = 0.42 + 0.13 * along;
+    const double f3 = 0.82 + 0.13 * along;
     l.star1 = roundCoins(reach * f1);
-    l.star2 = std::max(l.star1 + 2, roundCoins(reach * (f1 + 0.17)));
-    l.star3 = std::max(l.star2 + 2, roundCoins(reach * (f1 + 0.33)));
+    l.star2 = std::max(l.star1 + 2, roundCoins(reach * (f1 + f3) / 2));
+    l.star3 = std::max(l.star2 + 2, roundCoins(reach * f3));
 }
 
 std::vector<ExcludedFood> rules(int shop, int level) {

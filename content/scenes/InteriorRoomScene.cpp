@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "game/meta/InteriorRoomStandIn.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/ui/ScreenBackdrop.h"
 #include "game/contract/Tags.h"
 
 namespace {
@@ -19,8 +20,12 @@ void buildRoom(eng::Scene& scene) {
     canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorRoomStandIn>();
     const float w = eng::Camera::kViewWidth + 0.4f;
-    ui::panel(canvas, "Wall", {0, 1.5f}, {w, 7.0f}, Color::rgba(236, 224, 255), 0);
-    ui::panel(canvas, "Floor", {0, -3.5f}, {w, 3.0f}, Color::rgba(214, 190, 170), 0);
+    const Color wall = Color::rgba(236, 224, 255);
+    canvas->addComponent<ScreenBackdrop>()->color = wall;
+    // Wall and floor reach past the design area, for screens that show more above and below it.
+    const float beyond = 4.0f;
+    ui::panel(canvas, "Wall", {0, 1.5f + beyond / 2}, {w, 7.0f + beyond}, wall, 0);
+    ui::panel(canvas, "Floor", {0, -3.5f - beyond / 2}, {w, 3.0f + beyond}, Color::rgba(214, 190, 170), 0);
     ui::panel(canvas, "Skirting", {0, -2.0f}, {w, 0.16f}, Color::rgba(176, 150, 196), 0);
     room->shopTitle = ui::label(canvas, "ShopTitle", "", {0, 3.6f}, {10, 0.7f}, 0.62f, pal::rose);
     room->shopTitle->shadow = true;

@@ -9,6 +9,7 @@
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
+#include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
 #include "content/tutorial/TutorialScript.h"
 #include "content/ui/PopupCard.h"
@@ -19,6 +20,8 @@
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/MapShopSign.h"
 #include "game/meta/TopMenuMap.h"
+#include "game/ui/ScreenAnchor.h"
+#include "game/ui/ScreenBackdrop.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/ui/PopupShowHide.h"
@@ -34,6 +37,7 @@ using eng::Vec2;
 namespace pal = ui::palette;
 
 constexpr float kViewW = eng::Camera::kViewWidth;
+constexpr float kBeyond = 4.0f;  // how far the backdrop reaches past the design area
 constexpr float kStreetY = -2.6f;  // where the shops stand on the pavement
 constexpr float kShopWidth = 3.5f;
 constexpr float kShopX[4] = {-6.45f, -2.15f, 2.15f, 6.45f};
@@ -43,6 +47,8 @@ void buildSky(SceneObject* canvas) {
     SceneObject* sky = ui::node(canvas, "Sky");
     // A soft gradient from a blue top to a pink horizon, in bands.
     const Color top = Color::rgba(178, 220, 255), horizon = Color::rgba(255, 226, 238);
+    // The sky goes on above the design area, for screens that show more above and below it.
+    ui::panel(sky, "HighSky", {0, 5.0f + kBeyond / 2}, {kViewW + 0.4f, kBeyond + 0.02f}, top, 0);
     constexpr int kBands = 8;
     for (int i = 0; i < kBands; ++i) {
         float t = static_cast<float>(i) / (kBands - 1);
@@ -69,6 +75,7 @@ void buildStreet(SceneObject* canvas) {
     ui::panel(street, "Pavement", {0, kStreetY - 0.5f}, {kViewW + 0.4f, 1.0f}, Color::rgba(240, 226, 220), 0);
     ui::panel(street, "Kerb", {0, kStreetY - 1.05f}, {kViewW + 0.4f, 0.14f}, Color::rgba(200, 180, 186), 0);
     ui::panel(street, "Road", {0, -4.3f}, {kViewW + 0.4f, 1.4f}, Color::rgba(104, 92, 120), 0);
+    ui::panel(street, "FarKerb", {0, -5.0f - kBeyond / 2}, {kViewW + 0.4f, kBeyond}, Color::rgba(240, 226, 220), 0);
     for (int i = 0; i < 9; ++i)
         ui::panel(street, "Dash" + std::to_string(i), {-8.0f + 2.0f * static_cast<float>(i), -4.3f}, {0.9f, 0.1f},
                   Color::rgba(255, 246, 230), 0.05f);
@@ -186,6 +193,7 @@ void buildTopBar(SceneObject* canvas) {
     eng::Image* strip = ui::panel(canvas, "TopBar", {0, 4.5f}, {kViewW + 0.4f, 1.0f}, pal::ink, 0);
     strip->color.a = 0.9f;
     SceneObject* bar = &strip->object();
+    bar->addComponent<ScreenAnchor>();
     auto* top = bar->addComponent<TopMenuMap>();
 
     SceneObject* level = ui::node(bar, "LevelContainer", {-8.05f, 0});
@@ -210,10 +218,12 @@ void buildMap(eng::Scene& scene) {
     scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
+    canvas->addComponent<ScreenBackdrop>()->color = Color::rgba(255, 226, 238);  // the sky's horizon
     buildSky(canvas);
     buildStreet(canvas);
     for (int shop = 1; shop <= 4; ++shop) buildShop(canvas, shop);
     buildStreetFurniture(canvas);
+    buildRewardDock(canvas);
     buildTopBar(canvas);
     buildTutorial(canvas, mapTutorial(), TutorialKind::map);
 }
@@ -225,6 +235,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
+    registerRewardTemplates(templates);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/ui/ScreenAnchor.h"
+#include "game/ui/ScreenBackdrop.h"
 #include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
 
@@ -26,12 +28,14 @@ namespace pal = ui::palette;
 constexpr float kPlaceY = 1.15f;
 constexpr float kPlaceX[4] = {-5.4f, -1.8f, 1.8f, 5.4f};
 constexpr float kViewW = eng::Camera::kViewWidth;
+constexpr float kBeyond = 4.0f;  // how far the room's backdrop reaches past the design area
 
 void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
     SceneObject* bg = ui::node(canvas, "BG");
-    ui::panel(bg, "Wall", {0, 2.4f}, {kViewW + 0.4f, 5.4f}, theme.wall, 0);
+    // Wall and floor reach well past the design area, for screens that show more above and below.
+    ui::panel(bg, "Wall", {0, 2.4f + kBeyond / 2}, {kViewW + 0.4f, 5.4f + kBeyond}, theme.wall, 0);
     ui::panel(bg, "Trim", {0, -0.05f}, {kViewW + 0.4f, 0.25f}, theme.wallTrim, 0);
-    ui::panel(bg, "Floor", {0, -2.6f}, {kViewW + 0.4f, 5.0f}, theme.floor, 0);
+    ui::panel(bg, "Floor", {0, -2.6f - kBeyond / 2}, {kViewW + 0.4f, 5.0f + kBeyond}, theme.floor, 0);
     // The shop's awning under the top bar carries its name; the customers' bubbles stay below it.
     eng::Image* awning = ui::panel(bg, "Awning", {0, 3.72f}, {kViewW + 0.4f, 0.42f}, theme.accent, 0);
     awning->shape.gloss = 0.3f;
@@ -80,6 +84,7 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     eng::Image* strip = ui::panel(canvas, "TopBar", {0, 4.45f}, {kViewW + 0.4f, 1.05f}, pal::ink, 0);
     strip->color.a = 0.88f;
     SceneObject* top = &strip->object();
+    top->addComponent<ScreenAnchor>();
     auto* bar = top->addComponent<GameTopBar>();
 
     SceneObject* coins = ui::node(top, names::CoinsContainer, {-5.6f, 0});
@@ -113,6 +118,7 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
 // The combo display sits in the top bar between the level-type icon and the pause button.
 void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
+    combo->addComponent<ScreenAnchor>();
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
     track->color = eng::Color::rgba(255, 255, 255, 50);
     eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
@@ -124,7 +130,7 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     load->fillMethod = eng::FillMethod::Vertical;
     auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
     stars->kind = eng::ParticleKind::Stars;
-    eng::Text* gold = ui::label(combo, "ComboGold", "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
+    eng::Text* gold = ui::label(combo, names::ComboGold, "+6", {0, -0.75f}, {1, 0.4f}, 0.36f, pal::gold);
     gold->outline = true;
     gold->object().setActive(false);
     manager->ComboTimerContainer = combo;
@@ -145,6 +151,7 @@ void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
+    canvas->addComponent<ScreenBackdrop>()->color = theme.wall;
     auto* manager = canvas->addComponent<RestaurantManager>();
     for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i)
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/os/BackButton.h"
 #include "engine/ui/ParticleBurst.h"
+#include "engine/ui/TapCooldown.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/StarEffect.h"
@@ -51,6 +52,8 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
     buy->object().setActive(false);
     eng::Button* use = ui::button(p, "btn-use", "USE", {0, -0.85f}, {1.7f, 0.55f}, pal::rose,
                                   [popup, k] { popup->UseBooster(k); });
+    // USE takes BUY's place once a stock is bought: a quick second tap must not switch it on as well.
+    use->object().addComponent<eng::TapCooldown>();
     use->object().setActive(false);
     // The stock on a gold badge: the badge is drawn first, the count over it.
     eng::Image* badge = ui::panel(p, "currentNumber", {0.68f, 0.92f}, {0.78f, 0.44f}, pal::gold, 0.22f);

@@ -114,6 +114,9 @@ SceneObject* buildGameWinScreen(SceneObject* canvas) {
         ui::label(&chip->object(), "coinsLevel", "0", {0.18f, 0}, {0.8f, 0.36f}, 0.32f, pal::ink);
     d->setActive(false);
     win->DoubleCoinsBtn = d;
+    eng::Text* note = ui::label(c, "VideoNote", "", {0, -2.75f}, {5.6f, 0.34f}, 0.28f, pal::coral);
+    note->object().setActive(false);
+    win->VideoNote = note;
 
     ui::button(c, "btnReplay", "REPLAY", {-2.25f, -3.3f}, {3.0f, 0.95f}, pal::lilac,
                [win] { win->Replay(); });

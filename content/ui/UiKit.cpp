@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace ui {
 
@@ -68,6 +69,8 @@ eng::Image* backdrop(eng::SceneObject* parent) {
                     ->addComponent<eng::Image>();
     img->color = palette::shade;
     img->raycastTarget = true;  // nothing behind a popup takes a tap
+    // Nor does the popup itself while it pops in: a tap meant for the game below must not press it.
+    if (parent && !parent->getComponent<eng::TapCooldown>()) parent->addComponent<eng::TapCooldown>();
     return img;
 }
 

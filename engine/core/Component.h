@@ -32,6 +32,9 @@ public:
     // Hears a tap before the object's other handlers, so it sees the object as the player tapped it
     // (a tutorial step that checks whether the tapped item was ready before the item acts on the tap).
     virtual bool hearsTapsFirst() const { return false; }
+    // True while taps on the object and everything under it are swallowed, handled by nobody (a popup
+    // still popping in).
+    virtual bool holdsTapsBack() const { return false; }
 
 protected:
     Component() = default;
@@ -39,8 +42,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The engine keeps lists of the components that really update: these defaults, reached only by
+    // a component that does not override them, take it off the list after their first call.
+    virtual void update() { updates_ = false; }
+    virtual void fixedUpdate() { fixedUpdates_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -54,6 +59,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool updates_ = true;        // until the default update() shows that it does not
+    bool fixedUpdates_ = true;
 };
 
 }  // namespace eng

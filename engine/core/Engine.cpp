@@ -92,6 +92,7 @@ void Engine::destroyObject(SceneObject* object) {
 }
 
 void Engine::onComponentAttached(Component* component) {
+    ++hierarchyVersion_;
     if (buildDepth_ > 0) {
         pendingWake_.emplace_back(component);
         return;
@@ -109,8 +110,18 @@ void Engine::endBuild() {
             if (c->objectPtr()->activeInHierarchy()) Lifecycle::wake(*c);
 }
 
-void Engine::bury(std::unique_ptr<SceneObject> object) { deadObjects_.push_back(std::move(object)); }
-void Engine::bury(std::unique_ptr<Component> component) { deadComponents_.push_back(std::move(component)); }
+void Engine::bury(std::unique_ptr<SceneObject> object) {
+    ++hierarchyVersion_;
+    deadObjects_.push_back(std::move(object));
+}
+void Engine::bury(std::unique_ptr<Component> component) {
+    ++hierarchyVersion_;
+    deadComponents_.push_back(std::move(component));
+}
+
+void Engine::noteHierarchyChange() {
+    if (currentEngine) ++currentEngine->hierarchyVersion_;
+}
 
 void Engine::collectGarbage() {
     // Destructors may not bury more, but move out first so that a stray one cannot invalidate the loop.
@@ -126,24 +137,52 @@ void Engine::replaceActiveScene(std::string name) {
     active_->destroyAll();
     collectGarbage();
     active_ = std::make_unique<Scene>(std::move(name));
+    ++hierarchyVersion_;
 }
 
 void Engine::collectBehaviours() {
-    frameComponents_.clear();
+    if (builtVersion_ == hierarchyVersion_) return;
+    builtVersion_ = hierarchyVersion_;
+    startList_.clear();
+    updateList_.clear();
+    fixedList_.clear();
     forEachObject([&](SceneObject& o) {
-        for (const auto& c : o.components()) frameComponents_.push_back(c.get());
+        for (const auto& owned : o.components()) {
+            Component* c = owned.get();
+            if (!c->alive()) continue;
+            if (!Lifecycle::started(*c)) startList_.push_back(c);
+            if (Lifecycle::updates(*c)) updateList_.push_back(c);
+            if (Lifecycle::fixedUpdates(*c)) fixedList_.push_back(c);
+        }
     });
 }
 
 void Engine::runFixedSteps() {
     time_.fixedAccumulator += time_.deltaTime;
+    bool stepped = false;
     // A tiny epsilon keeps 0.02 s frames from losing a step to rounding.
     while (time_.fixedAccumulator >= Time::fixedDeltaTime - 1e-9) {
         time_.fixedAccumulator -= Time::fixedDeltaTime;
-        for (Component* c : frameComponents_)
+        stepped = true;
+        for (Component* c : fixedList_)
             if (c->alive() && Lifecycle::started(*c) && c->isActiveAndEnabled()) Lifecycle::runFixedUpdate(*c);
         physics_->step();
     }
+    if (stepped) std::erase_if(fixedList_, [](Component* c) { return !c->alive() || !Lifecycle::fixedUpdates(*c); });
+}
+
+void Engine::runStarts() {
+    if (startList_.empty()) return;
+    for (Component* c : startList_)
+        if (c->alive() && !Lifecycle::started(*c) && Lifecycle::awoken(*c) && c->isActiveAndEnabled())
+            Lifecycle::runStart(*c);
+    std::erase_if(startList_, [](Component* c) { return !c->alive() || Lifecycle::started(*c); });
+}
+
+void Engine::runUpdates() {
+    for (Component* c : updateList_)
+        if (c->alive() && Lifecycle::started(*c) && c->isActiveAndEnabled()) Lifecycle::runUpdate(*c);
+    std::erase_if(updateList_, [](Component* c) { return !c->alive() || !Lifecycle::updates(*c); });
 }
 
 void Engine::frame(double realSeconds) {
@@ -152,11 +191,8 @@ void Engine::frame(double realSeconds) {
     input_->dispatchPending();
     collectBehaviours();
     runFixedSteps();
-    for (Component* c : frameComponents_)
-        if (c->alive() && !Lifecycle::started(*c) && Lifecycle::awoken(*c) && c->isActiveAndEnabled())
-            Lifecycle::runStart(*c);
-    for (Component* c : frameComponents_)
-        if (c->alive() && Lifecycle::started(*c) && c->isActiveAndEnabled()) Lifecycle::runUpdate(*c);
+    runStarts();
+    runUpdates();
     timers_.fireDue(time_.gameTime, time_.realTime, time_.frameCount);
     routines_.resumeDue(time_.gameTime, time_.realTime, time_.frameCount);
     tweens_->advance(time_.deltaTime, time_.unscaledDeltaTime);

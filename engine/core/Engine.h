@@ -89,6 +89,18 @@ public:
     // Replaces the active scene now (used by the scene manager at the start of a frame).
     void replaceActiveScene(std::string name);
 
+    // Called whenever objects or components join, leave, move or change activity: the frame's lists
+    // of components to start and update are rebuilt from the hierarchy at the next frame.
+    static void noteHierarchyChange();
+    // Moves on with every such change (and with renames): a search by path or tag made at one
+    // version holds for as long as the version stays.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // How many components the frame walks in each phase (after the last frame's rebuild).
+    struct PhaseCounts {
+        size_t starting = 0, updating = 0, fixedUpdating = 0;
+    };
+    PhaseCounts phaseCounts() const { return {startList_.size(), updateList_.size(), fixedList_.size()}; }
+
 private:
     template <class Fn>
     static void visit(SceneObject* o, Fn& fn, bool activeOnly) {
@@ -98,6 +110,8 @@ private:
     }
     void collectBehaviours();
     void runFixedSteps();
+    void runStarts();
+    void runUpdates();
 
     TimeState time_;
     TimerQueue timers_;
@@ -115,7 +129,14 @@ private:
 
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingWake_;
-    std::vector<Component*> frameComponents_;  // this frame's walk, in hierarchy order
+    // This frame's walk, in hierarchy order, by phase: components not yet started, and those that
+    // update or fixed-update. Rebuilt only when the hierarchy changed since the last build; a
+    // component whose default update() ran leaves its list after the phase.
+    std::vector<Component*> startList_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;
+    uint64_t hierarchyVersion_ = 1;
+    uint64_t builtVersion_ = 0;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
 };

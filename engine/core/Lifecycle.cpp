@@ -6,6 +6,8 @@ namespace eng {
 
 bool Lifecycle::awoken(const Component& c) { return c.awoken_; }
 bool Lifecycle::started(const Component& c) { return c.started_; }
+bool Lifecycle::updates(const Component& c) { return c.updates_; }
+bool Lifecycle::fixedUpdates(const Component& c) { return c.fixedUpdates_; }
 
 void Lifecycle::wake(Component& c) {
     if (!c.alive()) return;

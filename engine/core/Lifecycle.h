@@ -21,6 +21,8 @@ public:
 
     static bool awoken(const Component& c);
     static bool started(const Component& c);
+    static bool updates(const Component& c);
+    static bool fixedUpdates(const Component& c);
     static void runStart(Component& c);
     static void runUpdate(Component& c);
     static void runFixedUpdate(Component& c);

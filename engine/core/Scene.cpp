@@ -12,6 +12,7 @@ SceneObject* Scene::create(std::string name) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), this));
     SceneObject* raw = owned.get();
     roots_.push_back(std::move(owned));
+    Engine::noteHierarchyChange();
     return raw;
 }
 
@@ -20,10 +21,12 @@ std::unique_ptr<SceneObject> Scene::detachRoot(SceneObject* root) {
     if (it == roots_.end()) return nullptr;
     auto owned = std::move(*it);
     roots_.erase(it);
+    Engine::noteHierarchyChange();
     return owned;
 }
 
 void Scene::adoptRoot(std::unique_ptr<SceneObject> root, int index) {
+    Engine::noteHierarchyChange();
     root->parent_ = nullptr;
     root->setSceneRecursive(this);
     root->refreshActivity();

@@ -27,6 +27,16 @@ SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    name_ = std::move(name);
+    Engine::noteHierarchyChange();
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    Engine::noteHierarchyChange();
+}
+
 void SceneObject::refreshActivity() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     for (auto& c : children_) c->refreshActivity();
@@ -37,6 +47,7 @@ void SceneObject::setActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
     refreshActivity();
+    Engine::noteHierarchyChange();
     bool now = activeInHierarchy();
     if (was && !now) Lifecycle::disableSubtree(*this);
     if (!was && now) Lifecycle::enableSubtree(*this);
@@ -68,10 +79,12 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    Engine::noteHierarchyChange();
     return owned;
 }
 
 void SceneObject::adoptChild(std::unique_ptr<SceneObject> child, int index) {
+    Engine::noteHierarchyChange();
     child->parent_ = this;
     child->setSceneRecursive(scene_);
     child->refreshActivity();

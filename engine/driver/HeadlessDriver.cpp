@@ -31,10 +31,11 @@ void HeadlessDriver::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) step();
 }
 
-void HeadlessDriver::runFor(double seconds) {
+void HeadlessDriver::runFor(double seconds) { stepFrames(framesFor(seconds)); }
+
+int HeadlessDriver::framesFor(double seconds) const {
     // Whole frames; the small epsilon keeps 1.0 s from needing a 61st frame through rounding.
-    int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-6));
-    stepFrames(frames);
+    return static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-6));
 }
 
 bool HeadlessDriver::tap(std::string_view path) {
@@ -46,8 +47,21 @@ bool HeadlessDriver::tap(std::string_view path) {
     return tap(*o);
 }
 
+namespace {
+bool heldBack(const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+        for (const auto& c : a->components())
+            if (c->alive() && c->enabled() && c->holdsTapsBack()) return true;
+    return false;
+}
+}  // namespace
+
 bool HeadlessDriver::tap(SceneObject& object) {
-    Vec3 p = object.position();
+    Ref<SceneObject> target(&object);
+    const double until = engine_->timeState().realTime + 1.0;
+    while (target && heldBack(*target) && engine_->timeState().realTime < until) step();
+    if (!target || !target->activeInHierarchy()) return false;
+    Vec3 p = target->position();
     return engine_->input().tap({p.x, p.y}) != nullptr;
 }
 

@@ -41,6 +41,8 @@ public:
     void stepFrames(int frames);
     // Steps whole frames until at least `seconds` of real (unscaled) time have passed.
     void runFor(double seconds);
+    // How many frames runFor(seconds) steps.
+    int framesFor(double seconds) const;
     // Steps frames until the condition holds or the time runs out; tells which.
     template <class Pred>
     bool runUntil(Pred&& condition, double maxSeconds) {
@@ -54,9 +56,11 @@ public:
 
     void loadScene(const std::string& name) { engine_->scenes().loadSceneNow(name); }
     // Taps the centre of the object at path (see Engine::find); false when it is missing or inactive.
+    // Like a player, it waits for a popup that has only just appeared to pop in (a tap held back,
+    // see TapRouter) before it taps, for at most a second.
     bool tap(std::string_view path);
     bool tap(SceneObject& object);
-    // Taps a scene point now, as the window would; returns the object that took it.
+    // Taps a scene point now, as the window would, held back or not; returns the object that took it.
     SceneObject* tapAt(Vec2 point);
 
 private:

@@ -48,6 +48,14 @@ bool withinTouchReach(const SceneObject& o, Vec2 point) {
     return std::abs(local.x) <= halfW && std::abs(local.y) <= halfH;
 }
 
+// The object at or above `o` that holds taps back just now, if any.
+SceneObject* heldBackAt(SceneObject* o) {
+    for (; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->alive() && c->enabled() && c->holdsTapsBack()) return o;
+    return nullptr;
+}
+
 bool handledHereOrAbove(const SceneObject* o) {
     for (; o; o = o->parent())
         if (handlesTaps(*o)) return true;
@@ -84,6 +92,8 @@ SceneObject* TapRouter::hitTest(Vec2 point) const {
 
 SceneObject* TapRouter::tap(Vec2 point) {
     SceneObject* hit = hitTest(point);
+    // A popup that has only just appeared swallows the tap: it was meant for what was there before.
+    if (SceneObject* holder = heldBackAt(hit)) return holder;
     SceneObject* receiver = hit;
     while (receiver && !handlesTaps(*receiver)) receiver = receiver->parent();
     if (!receiver) return nullptr;

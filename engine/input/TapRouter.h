@@ -7,6 +7,8 @@
 // more than kDragThreshold is a tap at the point it went down. One that moves further becomes a drag:
 // the nearest DragHandler at or above the pressed object (a scroll view) follows it, and no tap is
 // delivered. Objects inside a handler that clips its descendants take taps only inside its rect.
+// A tap that lands under an object holding taps back (Component::holdsTapsBack, a popup popping in)
+// is swallowed there and reaches nothing.
 
 #include <optional>
 #include <vector>
@@ -67,7 +69,8 @@ public:
 
     // The object a tap at point would reach, without delivering it.
     SceneObject* hitTest(Vec2 point) const;
-    // Delivers at once; returns the object that received the tap (null if nothing took it).
+    // Delivers at once; returns the object that received the tap (null if nothing took it), or the
+    // object that held it back.
     SceneObject* tap(Vec2 point);
 
 private:

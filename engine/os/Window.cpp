@@ -9,6 +9,8 @@
 #include "engine/input/TapRouter.h"
 #include "engine/os/AppLifecycle.h"
 #include "engine/os/BackButton.h"
+#include "engine/os/FramePacer.h"
+#include "engine/os/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/os/WindowEvents.h"
 #include "engine/render/SceneRenderer.h"
@@ -29,6 +31,22 @@ bool hasDisplayServer() {
 
 bool headlessDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
+}
+
+// Whether the renderer draws through OpenGL rasterised on the CPU (Mesa's llvmpipe and softpipe, a
+// machine without a graphics card): SDL's own software renderer is then several times cheaper.
+bool softwareRasterisedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    std::string_view n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos ||
+           n.find("Software Rasterizer") != std::string_view::npos;
 }
 
 }  // namespace
@@ -72,6 +90,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags));
+    const char* askedDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && !(askedDriver && *askedDriver) && softwareRasterisedGl(renderer.get())) {
+        // Drawn on the CPU either way: draw with SDL's software renderer into a plain shared-memory
+        // window surface rather than through a GL emulation.
+        log::info("window: OpenGL is rasterised in software here; using the software renderer");
+        renderer.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -128,10 +155,18 @@ void Window::toggleFullscreen() {
         log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
 }
 
+int Window::displayHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void Window::run(Engine& engine) {
     closing_ = false;
     refreshScreen(engine);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / ticksPerSecond; };
+    FramePacer pacer(displayHz(), vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!closing_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -141,7 +176,13 @@ void Window::run(Engine& engine) {
         engine.frame(clampFrameSeconds(static_cast<double>(now - last) / ticksPerSecond));
         last = now;
         draw(engine);
-        if (!vsync_) waitWithoutVsync(frameStart);
+        double spent = since(frameStart);
+        if (frameStats_) frameStats_->add(spent);
+        bool trusted = pacer.vsyncWorks();
+        pacer.frameEnded(spent);
+        if (trusted && !pacer.vsyncWorks())
+            log::info("window: presenting does not wait for the display; frames are paced by sleeping");
+        if (double sleep = pacer.sleepAfter(spent); sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
     }
 }
 
@@ -213,14 +254,6 @@ void Window::refreshScreen(Engine& engine) {
 void Window::draw(Engine& engine) {
     scene_->draw(engine);
     SDL_RenderPresent(renderer_.get());
-}
-
-void Window::waitWithoutVsync(uint64_t frameStartTicks) {
-    // Without vsync the loop would spin a core; hold it near 60 frames a second instead.
-    const double frame = 1.0 / 60.0;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
 }
 
 }  // namespace eng

@@ -21,6 +21,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Engine;
+class FrameStats;
 class SceneRenderer;
 class SpriteTable;
 struct WindowEvent;
@@ -49,8 +50,15 @@ class Window {
 
     // The art the scene is drawn with (not owned; null draws placeholders).
     void setArt(const SpriteTable* art);
-    // Runs frames until the window is closed or close() is called.
+    // Runs frames until the window is closed or close() is called. Presents wait for vsync where
+    // the renderer has it; otherwise (or when presenting is seen not to wait) each frame sleeps out
+    // the rest of the display's refresh period.
     void run(Engine& engine);
+    // Where each frame's time (events, engine frame, drawing and present; not the sleep) is added;
+    // not owned, null for none.
+    void setFrameStats(FrameStats* stats) { frameStats_ = stats; }
+    // The display's refresh rate in Hz, 0 when it does not say.
+    int displayHz() const;
     void close() { closing_ = true; }
     void toggleFullscreen();
     bool fullscreen() const;
@@ -78,10 +86,10 @@ class Window {
     void handlePointer(const WindowEvent& event, Engine& engine);
     void refreshScreen(Engine& engine);
     void draw(Engine& engine);
-    void waitWithoutVsync(uint64_t frameStartTicks);
 
     bool vsync_;
     bool closing_ = false;
+    FrameStats* frameStats_ = nullptr;
     // Members go in reverse order: the scene's textures, then the renderer, then its window.
     WindowPtr window_;
     RendererPtr renderer_;

@@ -35,10 +35,8 @@ bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV
     dst.w = static_cast<int>(std::lround(x1)) - dst.x;
     dst.h = static_cast<int>(std::lround(y1)) - dst.y;
     if (dst.w <= 0 || dst.h <= 0) return true;
-    if (!region.texture) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderFillRect(renderer_, &dst);
+    if (!region.texture && region.source.w <= 0) {
+        fill(dst, c);
         return true;
     }
     const SDL_Rect& s = region.source;
@@ -49,10 +47,52 @@ bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV
     // A one-pixel difference from rounding is not worth a resampled copy.
     if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
     if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
+    if (!region.texture) {
+        // Plain white tinted is the tint: the pixels the copy would cover, filled.
+        fill(dst, c);
+        return true;
+    }
     SDL_SetTextureColorMod(region.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(region.texture, c.a);
-    SDL_RenderCopy(renderer_, region.texture, &src, &dst);
+    if (shortcuts_ && dst.w == src.w && dst.h == src.h && (region.opaque.w > 0 || region.visible.w > 0))
+        copySliced(region, src, dst, c);
+    else
+        SDL_RenderCopy(renderer_, region.texture, &src, &dst);
     return true;
+}
+
+bool GeometryPainter::copies(const std::vector<UV>& tris, const Affine2& m) {
+    float u0, v0, u1, v1;
+    return m.b == 0 && m.c == 0 && asRect(tris, u0, v0, u1, v1);
+}
+
+void GeometryPainter::fill(const SDL_Rect& dst, SDL_Color c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque colour replaces what lies below, so it needs no blending (and SDL then fills rows
+    // at memory speed). Blending at alpha 255 gives the same pixels.
+    SDL_SetRenderDrawBlendMode(renderer_, shortcuts_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRect(renderer_, &dst);
+}
+
+void GeometryPainter::copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c) {
+    SDL_Rect shown = src;
+    if (region.visible.w > 0 && !SDL_IntersectRect(&src, &region.visible, &shown)) return;
+    auto copy = [&](const SDL_Rect& part) {
+        if (part.w <= 0 || part.h <= 0) return;
+        SDL_Rect to{dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, region.texture, &part, &to);
+    };
+    SDL_Rect inner{};
+    if (region.opaque.w <= 0 || !SDL_IntersectRect(&shown, &region.opaque, &inner)) {
+        copy(shown);
+        return;
+    }
+    fill({dst.x + inner.x - src.x, dst.y + inner.y - src.y, inner.w, inner.h}, c);
+    // The frame around the opaque part: full-width bands above and below, short ones at the sides.
+    copy({shown.x, shown.y, shown.w, inner.y - shown.y});
+    copy({shown.x, inner.y + inner.h, shown.w, shown.y + shown.h - inner.y - inner.h});
+    copy({shown.x, inner.y, inner.x - shown.x, inner.h});
+    copy({inner.x + inner.w, inner.y, shown.x + shown.w - inner.x - inner.w, inner.h});
 }
 
 SDL_FRect GeometryPainter::bounds(const LocalRect& r, const Affine2& m) {

@@ -3,6 +3,10 @@
 // (u right, v up) and mapped to pixels by a local-to-pixel transform; texture coordinates come from
 // the same (u, v) inside a source rect of the texture. One colour tints every vertex. Unrotated
 // rectangles are copied on whole pixels; everything else goes through SDL_RenderGeometry.
+//
+// A region may say where its texture is plain opaque white (`opaque`) and where it has any pixels
+// at all (`visible`). An unscaled copy then fills the opaque part with the tint as a rectangle and
+// copies only the visible rest: the same pixels as the whole copy, for a fraction of the blending.
 
 #include <SDL.h>
 
@@ -21,9 +25,13 @@ struct LocalRect {
 };
 
 struct TextureRegion {
-    SDL_Texture* texture = nullptr;  // null: untextured, the colour alone
-    SDL_Rect source{};               // pixels of the texture
+    // null: untextured, the colour alone. An untextured region with a source size stands for a
+    // texture of plain white at that size: it covers the same pixels a copy of one would.
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};  // pixels of the texture
     int textureWidth = 1, textureHeight = 1;
+    SDL_Rect opaque{};   // texture pixels known to be 0xFFFFFFFF (w 0: none known)
+    SDL_Rect visible{};  // texture pixels outside it are fully transparent (w 0: all may show)
 };
 
 class GeometryPainter {
@@ -35,8 +43,13 @@ public:
     // Returns false when nothing was drawn (empty, fully transparent or outside the clip).
     bool draw(const TextureRegion& region, const std::vector<UV>& triangles, const LocalRect& rect,
               const Affine2& toPixels, Color color);
+    // Whether triangles under a transform make an unrotated rectangle, drawn as a whole-pixel copy.
+    static bool copies(const std::vector<UV>& triangles, const Affine2& toPixels);
     // The pixel bounds of a local rect under a transform.
     static SDL_FRect bounds(const LocalRect& rect, const Affine2& toPixels);
+
+    // Off: every copy is one whole SDL copy, the reference the shortcuts must match pixel for pixel.
+    void setShortcuts(bool on) { shortcuts_ = on; }
 
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
@@ -46,10 +59,14 @@ private:
     // Unrotated rectangles go through SDL_RenderCopy / FillRect on whole pixels: exact and fast.
     bool copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
                   const Affine2& toPixels, SDL_Color color);
+    void fill(const SDL_Rect& dst, SDL_Color color);
+    // An unscaled copy of src to dst, cut into a fill of the opaque part and copies of the rest.
+    void copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
 
     SDL_Renderer* renderer_;
     SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
     std::vector<SDL_Vertex> vertices_;
+    bool shortcuts_ = true;
     int drawCalls_ = 0;
     int triangles_ = 0;
 };

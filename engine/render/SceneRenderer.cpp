@@ -84,6 +84,10 @@ public:
     void draw(Engine& engine);
     void setArt(const SpriteTable* art) { resolver_.setTable(art); }
     const RenderStats& stats() const { return stats_; }
+    void setShortcuts(bool on) {
+        shortcuts_ = on;
+        painter_.setShortcuts(on);
+    }
     std::vector<std::string> missing() const { return {resolver_.missing().begin(), resolver_.missing().end()}; }
 
 private:
@@ -115,6 +119,7 @@ private:
     Affine2 pixels_;
     SDL_Rect clip_{};
     RenderStats stats_;
+    bool shortcuts_ = true;
 };
 
 void SceneRenderer::Impl::setClip(const SDL_Rect& r) {
@@ -135,13 +140,12 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     SDL_Rect viewport{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                       static_cast<int>(std::lround(v.w)), static_cast<int>(std::lround(v.h))};
     const Screen& screen = engine.screen();
-    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the side bars
-        SDL_RenderClear(renderer_);
-    }
+    // The bars beside a viewport that leaves some take the scene's own backdrop colour, not black.
     Color bg = engine.camera().background;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < screen.width || viewport.h < screen.height)
+        SDL_RenderClear(renderer_);
     SDL_RenderFillRect(renderer_, &viewport);
     setClip(viewport);
 
@@ -156,6 +160,9 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     stats_.shapeTextures = shapes_.cachedTextures();
     stats_.textTextures = text_.cachedTextures();
     stats_.glyphs = emoji_.glyphCount();
+    stats_.shapeBytes = shapes_.cachedBytes();
+    stats_.textBytes = text_.cachedBytes();
+    stats_.emojiPages = emoji_.pageCount();
 }
 
 void SceneRenderer::Impl::drawObject(const SceneObject& o, const Node& parent) {
@@ -264,11 +271,17 @@ void SceneRenderer::Impl::drawShape(const ShapeStyle& style, LocalRect r, const 
     float sx = toPx.scaleX(), sy = toPx.scaleY();
     int w = static_cast<int>(std::lround(r.width() * sx)), h = static_cast<int>(std::lround(r.height() * sy));
     if (w < 1 || h < 1) return;
+    // A panel with square corners at this size is its colour on the pixels its texture would cover.
+    if (shortcuts_ && ShapeTextures::solid(style, w, h, std::min(sx, sy)) && GeometryPainter::copies(tris, toPx)) {
+        painter_.draw({nullptr, {0, 0, w, h}, w, h}, tris, r, toPx, color);
+        return;
+    }
     const CachedTexture* t = shapes_.get(style, w, h, std::min(sx, sy));
     if (!t) return;
-    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height}, tris, r, toPx, color);
+    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible}, tris, r, toPx,
+                  color);
     if (t->extra)
-        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height}, tris, r, toPx,
+        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height, {}, t->extraVisible}, tris, r, toPx,
                       Color{1, 1, 1, color.a});
 }
 
@@ -341,6 +354,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SpriteTable* art)
     : impl_(std::make_unique<Impl>(renderer, art)) {}
 SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::setArt(const SpriteTable* art) { impl_->setArt(art); }
+void SceneRenderer::setShortcuts(bool on) { impl_->setShortcuts(on); }
 void SceneRenderer::draw(Engine& engine) { impl_->draw(engine); }
 const RenderStats& SceneRenderer::stats() const { return impl_->stats(); }
 std::vector<std::string> SceneRenderer::missingSprites() const { return impl_->missing(); }

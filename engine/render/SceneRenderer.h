@@ -29,6 +29,9 @@ struct RenderStats {
     size_t shapeTextures = 0;
     size_t textTextures = 0;
     size_t glyphs = 0;
+    size_t shapeBytes = 0;  // pixels held by the texture caches, 4 bytes each
+    size_t textBytes = 0;
+    size_t emojiPages = 0;
 };
 
 class SceneRenderer {
@@ -40,6 +43,10 @@ public:
 
     // The art table is not owned; null draws every table sprite as a placeholder.
     void setArt(const SpriteTable* art);
+    // On (the default), panels that are plain colour are filled and only the visible rest of a
+    // texture is blended; off, every picture is one whole copy: the reference the shortcuts match
+    // pixel for pixel.
+    void setShortcuts(bool on);
     // Clears to black (the side bars), fills the camera's viewport with its background and draws
     // the scene. Does not present.
     void draw(Engine& engine);

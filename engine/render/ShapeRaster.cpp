@@ -132,4 +132,46 @@ ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int heigh
     return out;
 }
 
+PixelBox ShapeRaster::opaqueBox(const PixelImage& img) {
+    constexpr uint32_t kWhite = 0xFFFFFFFFu;
+    if (img.empty()) return {};
+    int left = 0, top = 0, right = img.width - 1, bottom = img.height - 1;
+    auto rowWhite = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (img.at(x, y) != kWhite) return false;
+        return true;
+    };
+    auto columnWhite = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (img.at(x, y) != kWhite) return false;
+        return true;
+    };
+    // Peel the edges that still touch anything else; a rounded corner peels from both of its sides.
+    for (bool peeled = true; peeled && left <= right && top <= bottom;) {
+        peeled = false;
+        if (!rowWhite(top)) ++top, peeled = true;
+        if (top <= bottom && !rowWhite(bottom)) --bottom, peeled = true;
+        if (top > bottom) break;
+        if (!columnWhite(left)) ++left, peeled = true;
+        if (left <= right && !columnWhite(right)) --right, peeled = true;
+    }
+    if (left > right || top > bottom) return {};
+    // White edges do not make a white inside for every shape (a ring): check it all.
+    for (int y = top; y <= bottom; ++y)
+        if (!rowWhite(y)) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+PixelBox ShapeRaster::visibleBox(const PixelImage& img) {
+    int left = img.width, top = img.height, right = -1, bottom = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y) >> 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace eng

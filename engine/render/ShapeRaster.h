@@ -18,6 +18,13 @@ struct PixelImage {
     uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
 };
 
+// A rectangle of pixels, x right and y down from the top-left corner; w or h 0: none.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 struct ShapePixels {
     PixelImage base;
     PixelImage gloss;  // empty when the style has none
@@ -31,6 +38,12 @@ public:
 
     // width and height in pixels; pixelsPerUnit converts the style's lengths (local units).
     static ShapePixels rasterize(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+
+    // A rectangle in which every pixel is opaque white (the untouched face of a panel), as large as
+    // a quick search finds; empty when there is none.
+    static PixelBox opaqueBox(const PixelImage& image);
+    // The smallest rectangle holding every pixel that is not fully transparent.
+    static PixelBox visibleBox(const PixelImage& image);
 
     // Signed distance in pixels from a point (centre-relative, y up) to the shape's edge, negative
     // inside; halfW and halfH are the half sizes of the box the shape fills.

@@ -21,10 +21,18 @@ SDL_Texture* upload(SDL_Renderer* r, const PixelImage& img) {
 
 int q(float v) { return static_cast<int>(std::lround(v)); }
 
+SDL_Rect rect(const PixelBox& b) { return {b.x, b.y, b.w, b.h}; }
+
 }  // namespace
 
 bool ShapeTextures::plain(const ShapeStyle& s) {
     return s.kind == ShapeKind::Rect && s.outline <= 0 && s.gloss <= 0 && s.bevel <= 0 && s.feather <= 0;
+}
+
+bool ShapeTextures::solid(const ShapeStyle& s, int width, int height, float ppu) {
+    bool square = s.kind == ShapeKind::Rect || (s.kind == ShapeKind::Rounded && s.cornerRadius * ppu < 0.5f);
+    return square && s.outline <= 0 && s.gloss <= 0 && s.bevel <= 0 && s.feather <= 0 && width >= 1 &&
+           height >= 1 && width <= kMaxSide && height <= kMaxSide;
 }
 
 const CachedTexture* ShapeTextures::get(const ShapeStyle& s, int width, int height, float ppu) {
@@ -45,6 +53,9 @@ const CachedTexture* ShapeTextures::get(const ShapeStyle& s, int width, int heig
     made.extra = upload(renderer_, px.gloss);
     made.extraWidth = width;
     made.extraHeight = height;
+    made.opaque = rect(ShapeRaster::opaqueBox(px.base));
+    made.visible = rect(ShapeRaster::visibleBox(px.base));
+    if (!px.gloss.empty()) made.extraVisible = rect(ShapeRaster::visibleBox(px.gloss));
     if (!made.texture) return nullptr;
     return &cache_.insert(key, made);
 }

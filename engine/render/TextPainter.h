@@ -16,6 +16,7 @@ namespace eng {
 class TextPainter {
 public:
     static constexpr size_t kCacheSize = 384;
+    static constexpr size_t kCacheBytes = size_t{12} << 20;
 
     explicit TextPainter(SDL_Renderer* renderer);
     ~TextPainter();
@@ -29,6 +30,7 @@ public:
     // outline when outline is set. Null when the font is missing or the line is empty.
     const CachedTexture* line(const std::string& text, int pixels, bool bold, bool outline);
     size_t cachedTextures() const { return cache_.size(); }
+    size_t cachedBytes() const { return cache_.bytes(); }
 
 private:
     TTF_Font* font(int pixels, bool bold);
@@ -37,7 +39,7 @@ private:
     std::string regularPath_, boldPath_;
     float heightPerPoint_ = 1.25f;  // the font's line height per point size
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    TextureCache cache_{kCacheSize};
+    TextureCache cache_{kCacheSize, kCacheBytes};
 };
 
 }  // namespace eng

@@ -7,7 +7,7 @@ ViewMapping::ViewMapping(const Screen& screen, const Camera& camera) : screen_(s
     float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
     // The viewport's y counts from the bottom; pixels count from the top.
     viewport_ = {v.x * sw, (1 - v.y - v.height) * sh, v.width * sw, v.height * sh};
-    pixelsPerUnit_ = viewport_.h > 0 ? viewport_.h / Camera::kViewHeight : 1;
+    pixelsPerUnit_ = viewport_.h > 0 && camera.viewHeight > 0 ? viewport_.h / camera.viewHeight : 1;
 }
 
 Vec2 ViewMapping::pixelToScene(float px, float py) const {

@@ -1,6 +1,6 @@
 #pragma once
 // One mapping between window coordinates and scene units, shared by drawing and touch: the camera's
-// viewport on the drawable, the view's height of 10 units filling the viewport's height.
+// viewport on the drawable, the camera's view height filling the viewport's height.
 
 #include "engine/core/Math.h"
 #include "engine/core/Camera.h"

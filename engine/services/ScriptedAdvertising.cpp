@@ -10,6 +10,7 @@ size_t ScriptedAdvertising::requestsFor(std::string_view placement) const {
 
 void ScriptedAdvertising::present(std::string_view placement, ResultCallback onResult) {
     requests.emplace_back(placement);
+    if (!answers) return;
     AdResult result = AdResult::Failed;
     if (readyToShow) {
         result = otherwise;

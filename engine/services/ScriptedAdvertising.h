@@ -16,6 +16,7 @@ class ScriptedAdvertising final : public AdvertisingService {
     bool readyToShow = true;
     std::deque<AdResult> script;
     AdResult otherwise = AdResult::Finished;
+    bool answers = true;  // false: requests are remembered but never answered, as by a service gone quiet
     std::vector<std::string> requests;  // placement names, in order
 
     size_t requestsFor(std::string_view placement) const;

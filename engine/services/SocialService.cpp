@@ -24,9 +24,11 @@ void OfflineSocialService::logOut() {
 
 void OfflineSocialService::shareLink(const std::string&, const std::string&, const std::string&,
                                      std::function<void(const ShareResult&)> done) {
-    ShareResult result;
-    result.postId = "local-post-" + std::to_string(++posts_);
-    if (done) done(result);
+    // A share the player completes answers as the game's reward rule expects of one that earns the
+    // reward: not cancelled, no error and no post id (the id comes only with a post made through
+    // the network's own dialog, which the on-device account has none of).
+    ++posts_;
+    if (done) done(ShareResult{});
 }
 
 void OfflineSocialService::appRequest(const std::string&, std::function<void(const std::string&)> done) {

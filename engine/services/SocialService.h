@@ -42,7 +42,8 @@ public:
 };
 
 // The on-device account: it initialises at once, logs in as a local player and accepts every share
-// and invite, as the network does for a connected player.
+// (answered without a post id, the answer of a share that earns its reward) and invite, as the
+// network does for a connected player.
 class OfflineSocialService final : public SocialService {
 public:
     bool isInitialized() const override { return initialized_; }
@@ -58,6 +59,7 @@ public:
     void appRequest(const std::string& message, std::function<void(const std::string&)> done) override;
 
     int activations() const { return activations_; }
+    int shares() const { return posts_; }
 
 private:
     bool initialized_ = false;

@@ -1,6 +1,7 @@
 #include "game/contract/ContractTable.h"
 
 #include "game/contract/ObjectNames.h"
+#include "game/contract/RewardPaths.h"
 #include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
 
@@ -9,6 +10,43 @@ namespace {
 ContractOwner scene(std::string name) { return {ContractOwner::Kind::Scene, std::move(name)}; }
 ContractOwner customers() { return {ContractOwner::Kind::Customers, {}}; }
 ContractOwner popup(std::string path) { return {ContractOwner::Kind::Template, std::move(path)}; }
+
+// "Canvas/Rewards/btnWheel" as it sits in the map's tree.
+std::string underCanvas(const char* path) { return std::string(path).substr(std::string("Canvas/").size()); }
+
+// The map's reward buttons and the screens they open: the names their rules look up.
+void rewardPaths(std::vector<ContractPath>& out) {
+    for (const char* button : {RewardPaths::MapWheelButton, RewardPaths::MapAchievementsButton,
+                               RewardPaths::MapDailyButton, RewardPaths::MapVideoButton, RewardPaths::MapSocialButton})
+        out.push_back({scene("Map"), underCanvas(button), ObjectKind::Button});
+    for (const char* signed_ : {RewardPaths::MapAchievementsButton, RewardPaths::MapDailyButton})
+        out.push_back({scene("Map"), underCanvas(signed_) + "/" + RewardPaths::WarningSign, ObjectKind::Image});
+    out.push_back({scene("Map"), RewardPaths::TopBarXp, ObjectKind::Object});
+    const ContractOwner wheel = popup(RewardPaths::FortuneWheel);
+    for (int k = 1; k <= RewardPaths::WheelSectors; ++k) {
+        out.push_back({wheel, "Wheel/" + RewardPaths::wheelSector(k), ObjectKind::Object});
+        out.push_back({wheel, std::string(RewardPaths::WheelRewards) + "/" + RewardPaths::wheelSector(k),
+                       ObjectKind::Object});
+    }
+    out.push_back({wheel, RewardPaths::WheelMessage, ObjectKind::Text});
+    const ContractOwner achievements = popup(RewardPaths::Achievements);
+    for (int i = 0; i < RewardPaths::AchievementCount; ++i) {
+        const std::string row = RewardPaths::achievementRow(i) + "/";
+        out.push_back({achievements, row + RewardPaths::AchievementCoins, ObjectKind::Text});
+        out.push_back({achievements, row + RewardPaths::AchievementGems, ObjectKind::Text});
+        out.push_back({achievements, row + RewardPaths::AchievementXp, ObjectKind::Text});
+        out.push_back({achievements, row + RewardPaths::AchievementClaim, ObjectKind::Button});
+        out.push_back({achievements, row + RewardPaths::AchievementClaimed, ObjectKind::Object});
+        out.push_back({achievements, row + RewardPaths::AchievementOpen, ObjectKind::Object});
+    }
+    for (size_t i = 0; i < RewardPaths::DayLines.size(); ++i) {
+        const std::string line = std::string(RewardPaths::DayLines[i]) + "/" + RewardPaths::DayValues[i];
+        out.push_back({popup(RewardPaths::DayTile), line, ObjectKind::Text});
+        out.push_back({popup(RewardPaths::DailyRewards), line, ObjectKind::Text});
+    }
+    for (const char* value : {RewardPaths::RewardCoinsValue, RewardPaths::RewardGemsValue})
+        out.push_back({popup(RewardPaths::SocialRewardPopup), value, ObjectKind::Text});
+}
 
 std::vector<ContractOwner> shops() {
     std::vector<ContractOwner> out;
@@ -49,6 +87,7 @@ std::vector<ContractPath> ContractTable::paths() {
         out.push_back({shop, names::ComboCount, ObjectKind::Text});
         out.push_back({shop, names::ComboRing, ObjectKind::Image});
         out.push_back({shop, names::ComboStars, ObjectKind::Object});
+        out.push_back({shop, names::ComboGold, ObjectKind::Text});
         out.push_back({shop, names::CustomerCostGems, ObjectKind::Text});
     }
     // The order bubble shows up to three groups of dishes; the reaction and its tip above the head.
@@ -63,6 +102,7 @@ std::vector<ContractPath> ContractTable::paths() {
     out.push_back({popup(TemplatePaths::PrePlay), names::RowFill, ObjectKind::Image});
     out.push_back({popup(TemplatePaths::LevelUp), names::RewardCoinsPath, ObjectKind::Text});
     out.push_back({popup(TemplatePaths::LevelUp), names::RewardGemsPath, ObjectKind::Text});
+    rewardPaths(out);
     return out;
 }
 
@@ -76,4 +116,8 @@ std::vector<ContractTag> ContractTable::tags() {
     return out;
 }
 
-std::vector<std::string> ContractTable::templates() { return {TemplatePaths::all.begin(), TemplatePaths::all.end()}; }
+std::vector<std::string> ContractTable::templates() {
+    std::vector<std::string> out{TemplatePaths::all.begin(), TemplatePaths::all.end()};
+    out.insert(out.end(), RewardPaths::templates.begin(), RewardPaths::templates.end());
+    return out;
+}

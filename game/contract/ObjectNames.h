@@ -31,6 +31,7 @@ inline constexpr const char* NoBurnMarker = "noBurn";
 inline constexpr const char* ComboCount = "ComboCount";
 inline constexpr const char* ComboRing = "timerFull";
 inline constexpr const char* ComboStars = "StarParticles";
+inline constexpr const char* ComboGold = "ComboGold";  // the completed combo's bonus, shown for a moment
 
 // A customer's reaction above the head, and the tip shown with it.
 inline constexpr const char* Reaction = "Reaction";

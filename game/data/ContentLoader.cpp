@@ -2,6 +2,7 @@
 
 #include "game/data/ContentCrossCheck.h"
 #include "game/data/ContentFile.h"
+#include "game/data/DailyRewardsFile.h"
 #include "game/data/DishCatalogueFile.h"
 #include "game/data/GameConstant.h"
 #include "game/data/InteriorUpgradesFile.h"
@@ -52,6 +53,7 @@ ContentLoadResult ContentLoader::loadAll(const std::string& contentDir, const Ki
     readFile<LevelsFile>(contentDir, LevelsFile::path, c.levels, problems);
     readFile<KitchenUpgradesFile>(contentDir, KitchenUpgradesFile::path, c.kitchenUpgrades, problems);
     readFile<InteriorUpgradesFile>(contentDir, InteriorUpgradesFile::path, c.interiorUpgrades, problems);
+    readFile<DailyRewardsFile>(contentDir, DailyRewardsFile::path, c.dailyRewards, problems);
     const std::vector<bool> catalogues = readDishCatalogues(contentDir, c.dishes, problems);
     ContentCrossCheck::check(c.levels, c.dishes, catalogues, problems);
     if (kitchens) KitchenCheck::check(c.levels, c.dishes, catalogues, *kitchens, problems);

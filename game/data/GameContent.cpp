@@ -30,6 +30,7 @@ bool GameContent::install(std::unique_ptr<GameContent> content) {
     registerOrWarn(c.kitchenUpgrades, "kitchen upgrade catalogue");
     registerOrWarn(c.interiorUpgrades, "interior upgrade catalogue");
     registerOrWarn(c.links, "set of links");
+    registerOrWarn(c.dailyRewards, "daily calendar");
     return true;
 }
 

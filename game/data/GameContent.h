@@ -1,10 +1,11 @@
 #pragma once
 // All authored content loaded at start: the level database, the dish catalogue, both upgrade
-// catalogues and the links. One process-wide content owns them; installing it puts every holder in
-// its `instance` slot, where the rules read them for the rest of the run.
+// catalogues, the links and the daily calendar. One process-wide content owns them; installing it
+// puts every holder in its `instance` slot, where the rules read them for the rest of the run.
 
 #include <memory>
 
+#include "game/data/DayReward.h"
 #include "game/data/FoodStages.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameLinks.h"
@@ -18,6 +19,7 @@ class GameContent {
     KitchenUpgradesLevels kitchenUpgrades;
     InteriorUpgradeDB interiorUpgrades;
     GameLinks links;
+    DailyRewardList dailyRewards;
 
     // Makes `content` the game's content and registers its holders. Refused (false, and `content` is
     // dropped) while another content is installed, as a second copy of a catalogue is.

@@ -104,14 +104,31 @@ void GameWin::DoubleCoins() {
     if (videoPending_ || !destination_.empty()) return;
     SoundManager::instance()->SoundButtonClick();
     videoPending_ = true;
+    const int request = ++videoRequest_;
+    if (VideoNote) VideoNote->object().setActive(false);
     eng::Ref<GameWin> self(this);
-    VideoAds::showRewarded([self](eng::AdResult result) {
-        if (GameWin* screen = self.get()) screen->HandleShowResult(result);
+    VideoAds::showRewarded([self, request](eng::AdResult result) {
+        GameWin* screen = self.get();
+        if (screen && screen->videoRequest_ == request) screen->HandleShowResult(result);
     });
+    // A service that never answers must not leave the button dead for good.
+    invoke(kVideoAnswerTimer, kVideoAnswerSeconds, [this] { giveUpOnVideo(); }, eng::Clock::Real);
     GlobalFunctions::AddDoubleCoinsVideo(1);
 }
 
+void GameWin::giveUpOnVideo() {
+    if (!videoPending_) return;
+    videoPending_ = false;
+    ++videoRequest_;  // a late answer to the old request goes unheard
+    eng::log::warning("No answer from the video service; the double-coins button is free again");
+    if (VideoNote) {
+        VideoNote->text = kVideoNotAvailable;
+        VideoNote->object().setActive(true);
+    }
+}
+
 void GameWin::HandleShowResult(eng::AdResult result) {
+    cancelInvoke(kVideoAnswerTimer);
     videoPending_ = false;
     if (!VideoAds::finished(result)) return;
     if (!destination_.empty()) return;  // the run is already recorded

@@ -26,11 +26,18 @@ class GameWin : public eng::Behaviour {
     eng::Ref<eng::Text> coinsGlobal;
     eng::Ref<eng::SceneObject> LevelType;
     eng::Ref<eng::SceneObject> DoubleCoinsBtn;
+    // Optional: says so when the video service gives no answer.
+    eng::Ref<eng::Text> VideoNote;
 
     static constexpr double kSecondStarDelay = 0.5;
     static constexpr double kThirdStarDelay = 1.0;  // after the second
     static constexpr double kDefaultAdDelay = 1.0;
     static constexpr const char* kDefaultAdTimer = "ShowDefaultAd";
+    // How long (real time) the double-coins button waits for the video service before it gives up on
+    // the answer and can be pressed again.
+    static constexpr double kVideoAnswerSeconds = 8.0;
+    static constexpr const char* kVideoAnswerTimer = "VideoAnswer";
+    static constexpr const char* kVideoNotAvailable = "Video not available right now";
 
     void showPopupInfo();
     void DoubleCoins();
@@ -53,6 +60,9 @@ class GameWin : public eng::Behaviour {
     void recordFirstWin(int restaurant, int level);
     void leaveTo(const std::string& scene);
 
+    void giveUpOnVideo();
+
     bool videoPending_ = false;
+    int videoRequest_ = 0;  // answers to an earlier request than this one are not heard
     std::string destination_;
 };

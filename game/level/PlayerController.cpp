@@ -1,6 +1,7 @@
 #include "game/level/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -96,9 +97,23 @@ void PlayerController::update() {
 
     const float dt = eng::Time::deltaTime();
     if (_target && !hideOrderBanner && eng::distance(object().position(), _target->position()) > kArriveDistance) {
-        eng::Vec3 to = _target->position() - object().position();
+        // Up onto the lane behind the places (still off screen at the door), along it, then down onto
+        // its own place: never through someone waiting.
+        eng::Vec3 goal = _target->position();
+        if (!onBackLane_) {
+            const eng::Vec3 at = object().position();
+            const float laneY = goal.y + kBackLane;
+            if (std::abs(at.y - laneY) > kArriveDistance)
+                goal = {at.x, laneY, at.z};
+            else if (std::abs(at.x - goal.x) > kArriveDistance)
+                goal = {goal.x, laneY, goal.z};
+            else
+                onBackLane_ = true;
+        }
+        eng::Vec3 to = goal - object().position();
         float step = std::min(to.length(), dt * GameConstant::CUSTOMER_SPEED);
-        object().setPosition(object().position() + to * (step / to.length()));
+        if (to.length() > 0) object().setPosition(object().position() + to * (step / to.length()));
+        showDepth();
     } else if (!isOrder) {
         arrive();
     }
@@ -131,6 +146,7 @@ void PlayerController::update() {
 void PlayerController::arrive() {
     if (!_target) return;
     object().setPosition(_target->position());
+    showDepth();
     if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = true;
     // During the guided tutorial the tutorial forces the order instead.
     if (TutorialController::isTutorial)
@@ -219,8 +235,12 @@ void PlayerController::payOrder() {
 
 void PlayerController::leave() {
     if (animations && animations->currentState() != "Moving") animations->play("Moving");
-    object().setLocalPosition(object().localPosition() +
-                              eng::Vec3{eng::Time::deltaTime() * GameConstant::CUSTOMER_SPEED, 0, 0});
+    // Out to the right, stepping up onto the lane behind the places so as to pass behind the others.
+    const float step = eng::Time::deltaTime() * GameConstant::CUSTOMER_SPEED;
+    float rise = 0;
+    if (_target) rise = std::clamp(_target->position().y + kBackLane - object().position().y, 0.0f, step);
+    object().setLocalPosition(object().localPosition() + eng::Vec3{step, rise, 0});
+    showDepth();
     if (hideOrderBannerActivated) return;
     if (!isOrderDone && !alreadyTriggeredCustomerLeave) {
         GameSetting::customersLeftUnserved += 1;
@@ -240,6 +260,19 @@ void PlayerController::leave() {
 }
 
 void PlayerController::DestroyCustomer() { eng::destroy(&object()); }
+
+// Smaller the further up the back lane: walkers read as passing behind, not through.
+void PlayerController::showDepth() {
+    if (!_target) return;
+    const float up = std::clamp((object().position().y - _target->position().y) / kBackLane, 0.0f, 1.0f);
+    object().setLocalScale(1 - (1 - kBackLaneScale) * up);
+}
+
+bool PlayerController::standsAt(const eng::SceneObject& place) const {
+    if (_target.get() != &place) return false;
+    if (!hideOrderBannerActivated) return true;
+    return std::abs(object().position().x - place.position().x) < kClearDistance;
+}
 
 // --- orders ---
 

@@ -89,6 +89,15 @@ public:
     static constexpr float kHandOverSeconds = 0.2f;
 
     static constexpr float kArriveDistance = 0.065f;
+    // Customers walking in or out pass behind those waiting, on a lane this far up the screen.
+    static constexpr float kBackLane = 0.8f;
+    // On that lane a customer is drawn this much smaller, as someone further back.
+    static constexpr float kBackLaneScale = 0.85f;
+    // A leaving customer still stands on its place until it is this far along.
+    static constexpr float kClearDistance = 1.5f;
+
+    // Whether this customer stands on `place`, or is on its way there.
+    bool standsAt(const eng::SceneObject& place) const;
     static constexpr float kLeaveDelay = 6.0f;
 
 protected:
@@ -101,6 +110,7 @@ private:
     void endOrder();
     void payOrder();
     void leave();
+    void showDepth();
     eng::SceneObject* slot(eng::SceneObject* banner, int group, int index) const;
     void showSlot(eng::SceneObject* banner, int group, int index, const ItemStage* stage);
     void playVoice(const eng::AudioClip& clip, bool loop);
@@ -110,4 +120,5 @@ private:
     void flyCopy(eng::SceneObject& plate, std::function<void()> arrived);
 
     eng::Ref<RestaurantManager> _manage;
+    bool onBackLane_ = false;  // walking in: the lane behind the places has been reached
 };

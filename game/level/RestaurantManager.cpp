@@ -75,7 +75,7 @@ void RestaurantManager::InitChar() {
 
     bool freePlace = false;
     for (int i = 0; i < static_cast<int>(OrderPlace.size()); ++i)
-        if (::OrderPlace* p = placeAt(OrderPlace, i); p && !p->customerInPlace) {
+        if (::OrderPlace* p = placeAt(OrderPlace, i); p && !placeTaken(*p)) {
             _checkInitCus = true;
             freePlace = true;
             break;
@@ -100,11 +100,11 @@ void RestaurantManager::spawnCustomer() {
     // The first free place at or after the previous one, wrapping round.
     for (int tries = 0; tries < places; ++tries) {
         ::OrderPlace* p = placeAt(OrderPlace, idOrderPlace);
-        if (!p || !p->customerInPlace) break;
+        if (!p || !placeTaken(*p)) break;
         idOrderPlace = (idOrderPlace + 1) % places;
     }
     ::OrderPlace* place = placeAt(OrderPlace, idOrderPlace);
-    if (!place || place->customerInPlace) {
+    if (!place || placeTaken(*place)) {
         // Every place was taken after an earlier attempt saw one free: try again in a second rather
         // than search for ever or put two customers on one place.
         scheduleSpawn(1);
@@ -144,6 +144,15 @@ void RestaurantManager::spawnCustomer() {
         bar->txtCUS_NUM->text = std::to_string(GameSetting::CUS_NUM - CountCus);
     refreshTopBarCustomers();
     _checkInitCus = false;
+}
+
+bool RestaurantManager::placeTaken(const ::OrderPlace& place) {
+    if (place.customerInPlace) return true;
+    // A customer still standing there (waiting out a small order, or only just leaving) keeps the place:
+    // a newcomer would stop on it, two faces and two bubbles in one spot.
+    for (eng::SceneObject* o : eng::Engine::current().findAllWithTag(Tags::Player))
+        if (auto* pc = o->getComponent<PlayerController>(); pc && pc->standsAt(place.object())) return true;
+    return false;
 }
 
 void RestaurantManager::refreshTopBarCustomers() {
@@ -232,7 +241,7 @@ void RestaurantManager::showAds() {
 }
 
 void RestaurantManager::showComboGold(int coins) {
-    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr;
+    eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find(names::ComboGold) : nullptr;
     if (!gold) return;
     if (auto* t = gold->getComponent<eng::Text>()) t->text = "+" + std::to_string(coins);
     gold->setActive(true);
@@ -242,7 +251,7 @@ void RestaurantManager::showComboGold(int coins) {
 
 void RestaurantManager::hideComboGold() {
     cancelInvoke(kComboGoldTimer);
-    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find("ComboGold") : nullptr)
+    if (eng::SceneObject* gold = ComboTimerContainer ? ComboTimerContainer->find(names::ComboGold) : nullptr)
         gold->setActive(false);
 }
 

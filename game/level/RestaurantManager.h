@@ -12,6 +12,7 @@
 #include "game/contract/TemplatePaths.h"
 
 struct InteriorUpgradeInfo;
+class OrderPlace;
 
 class RestaurantManager : public eng::Behaviour {
 public:
@@ -59,6 +60,8 @@ public:
     void hideComboGold();
     bool checkCustomerReadyForTutorial() const;
     void comboCounter();
+    // Taken while its flag is set or while a customer still stands on it.
+    static bool placeTaken(const ::OrderPlace& place);
 
     static constexpr const char* kSpawnTimer = "InitChar";
     static constexpr const char* kComboGoldTimer = "HideComboGold";

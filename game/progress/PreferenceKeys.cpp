@@ -1,5 +1,7 @@
 #include "game/progress/PreferenceKeys.h"
 
+#include "game/contract/RewardPaths.h"
+
 std::string PreferenceKeys::levelRecord(int restaurant, int level) {
     return "Restaurant" + std::to_string(restaurant) + "_level_" + std::to_string(level);
 }
@@ -28,6 +30,17 @@ std::string PreferenceKeys::tutorialMapResume(int step) { return "TutMap_startFr
 
 std::string PreferenceKeys::tutorialInteriorResume(int step) {
     return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
+}
+
+// The achievements screen names its rows by these keys, so both come from the contract.
+std::string PreferenceKeys::achievement(int index) { return RewardPaths::achievementRow(index); }
+
+std::string PreferenceKeys::kitchenPurchases(int restaurant) {
+    return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_KITCHEN_UPGRADES";
+}
+
+std::string PreferenceKeys::interiorPurchases(int restaurant) {
+    return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_INTERIOR_UPGRADES";
 }
 
 std::string PreferenceKeys::decorKey(InteriorType item, int restaurant) {

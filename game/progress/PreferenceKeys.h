@@ -47,6 +47,25 @@ struct PreferenceKeys {
         "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
         "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
 
+    // The daily calendar: the moment of the last claim (ISO 8601 round-trip text), the day claimed
+    // last, and the developer's time offset in whole hours saved with each claim.
+    static constexpr const char* LastRewardTime = "LastRewardTime";
+    static constexpr const char* LastReward = "LastReward";
+    static constexpr const char* DebugTime = "DebugTime";
+
+    // The one-time social rewards; each holds 1 once its chance is used.
+    static constexpr const char* FbAlreadyLoggedIn = "FB_ALREADY_LOGGED_IN";
+    static constexpr const char* FbAlreadyLiked = "FB_ALREADY_LIKED";
+    static constexpr const char* FbAlreadyShared = "FB_ALREADY_SHARED";
+    static constexpr const char* FbAlreadyAppRequested = "FB_ALREADY_APP_REQUESTED";
+
+    // "Achievement_" + i, i = 0 to 22: absent open, 1 reached, 2 claimed.
+    static std::string achievement(int index);
+    // "RESTAURANT_" + r + "_MAX_KITCHEN_UPGRADES": kitchen steps bought in shop r.
+    static std::string kitchenPurchases(int restaurant);
+    // "RESTAURANT_" + r + "_MAX_INTERIOR_UPGRADES": decor levels bought in shop r.
+    static std::string interiorPurchases(int restaurant);
+
     // The stored level (0 to 3) of a shop's decor item: "Aquarium_1", "TV_2", "Tables_3", "Plants_4".
     static std::string decorKey(InteriorType item, int restaurant);
 

@@ -7,8 +7,16 @@
 
 namespace {
 
+// A popup still popping in holds back the taps on its buttons; a press through the highlight waits too.
+bool heldBack(const eng::SceneObject* o) {
+    for (; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->alive() && c->enabled() && c->holdsTapsBack()) return true;
+    return false;
+}
+
 eng::Button* buttonOf(eng::SceneObject* o) {
-    return o && o->activeInHierarchy() ? o->getComponent<eng::Button>() : nullptr;
+    return o && o->activeInHierarchy() && !heldBack(o) ? o->getComponent<eng::Button>() : nullptr;
 }
 
 }  // namespace

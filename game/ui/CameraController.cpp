@@ -11,7 +11,10 @@ void CameraController::start() {
 }
 
 void CameraController::update() {
-    if (static_cast<float>(eng::Engine::current().screen().width) != lastScreenWidth) resizeScreen();
+    const eng::Screen& screen = eng::Engine::current().screen();
+    if (static_cast<float>(screen.width) != lastScreenWidth ||
+        static_cast<float>(screen.height) != lastScreenHeight)
+        resizeScreen();
 }
 
 void CameraController::resizeScreen() {
@@ -19,8 +22,16 @@ void CameraController::resizeScreen() {
     float w = static_cast<float>(engine.screen().width);
     float h = static_cast<float>(engine.screen().height);
     lastScreenWidth = w;
-    if (!(h > 0)) return;  // a minimised window reports no height; nothing to fit
+    lastScreenHeight = h;
+    if (!(h > 0) || !(w > 0)) return;  // a minimised window reports no size; nothing to fit
     float a = (w / h) / kTargetAspect;
-    if (a < 1) return;
-    engine.camera().viewport = {(1 - 1 / a) * 0.5f, 0, 1 / a, 1};
+    eng::Camera& camera = engine.camera();
+    if (a < 1) {
+        // Narrower than 16:9: the whole screen, and the design area's full width across it.
+        camera.viewport = {0, 0, 1, 1};
+        camera.viewHeight = eng::Camera::kViewHeight / a;
+        return;
+    }
+    camera.viewport = {(1 - 1 / a) * 0.5f, 0, 1 / a, 1};
+    camera.viewHeight = eng::Camera::kViewHeight;
 }

@@ -167,11 +167,13 @@ TEST_F(RenderTest, RotationAndParentScaleMoveThePicture) {
     EXPECT_TRUE(isBackground(2.5f, 0));
 }
 
-TEST_F(RenderTest, ViewportOutsideTheCameraIsBlack) {
+// The bars beside the viewport take the scene's backdrop colour, and nothing of the scene spills in.
+TEST_F(RenderTest, BarsOutsideTheViewportShowTheBackdropColourOnly) {
     engine.camera().viewport = {0.1f, 0, 0.8f, 1};
+    engine.camera().background = Color::rgba(90, 160, 70);
     square("Wide", 0, 0, 40, kRed);
     draw();
-    EXPECT_EQ(target.rgba(5, 90) >> 8, 0u) << "side bar stays black";
+    EXPECT_TRUE(close(target.color(5, 90), Color::rgba(90, 160, 70))) << "the side bar";
     EXPECT_TRUE(close(target.color(160, 90), kRed));
 }
 

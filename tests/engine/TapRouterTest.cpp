@@ -3,7 +3,9 @@
 
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace {
 
@@ -105,6 +107,37 @@ TEST_F(TapRouterTest, ANearMissBesideASmallControlStillReachesIt) {
     popup->addComponent<eng::Image>();
     driver.tapAt({3.45f, 0.1f});
     EXPECT_EQ(small, 1);
+}
+
+// A popup that has just appeared swallows taps for its pop-in, in real time even while the game is
+// frozen, and neither it nor what lies below takes them; shown again, it holds them back again.
+TEST_F(TapRouterTest, APopupPoppingInSwallowsTapsForItsFirstMomentOfRealTime) {
+    int behind = 0, ok = 0;
+    SceneObject* canvas = engine.create("Canvas");
+    button(canvas, "Behind", behind);
+    SceneObject* popup = engine.create("Popup", canvas);
+    popup->setSize(17.8f, 10);
+    popup->addComponent<eng::Image>();
+    popup->addComponent<eng::TapCooldown>();
+    button(popup, "Ok", ok);
+    eng::Time::setTimeScale(0);
+
+    EXPECT_EQ(driver.tapAt({0, 0}), popup) << "held back by the popup";
+    driver.runFor(eng::TapCooldown::kPopInSeconds - 0.05);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(behind, 0);
+    driver.runFor(0.1);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(ok, 1);
+
+    popup->setActive(false);
+    popup->setActive(true);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(ok, 1) << "shown again, it pops in again";
+    EXPECT_TRUE(driver.tap("Canvas/Popup/Ok")) << "a tap by path waits like a player";
+    EXPECT_EQ(ok, 2);
+    eng::Time::setTimeScale(1);
 }
 
 }  // namespace

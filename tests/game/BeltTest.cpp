@@ -51,8 +51,8 @@ TEST_F(Belt, BringsOneItemAtOnceThenOneEverySixSecondsToTheHeadFirst) {
     EXPECT_TRUE(shown(item(1)));
     EXPECT_EQ(targetOf(1), slot(1));
     EXPECT_FALSE(shown(item(2)));
-    run(2.05);
-    EXPECT_EQ(targetOf(2), slot(2));
+    // Within two seconds of play the second item is on its way; the third six seconds after it.
+    ASSERT_TRUE(driver->runUntil([&] { return targetOf(2) == slot(2); }, 2.05));
     run(5.9);
     EXPECT_FALSE(shown(item(3)));
     run(0.2);

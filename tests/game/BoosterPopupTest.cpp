@@ -108,6 +108,25 @@ TEST_F(BoosterPopupTest, AnEmptyStockIsBoughtForGemsAndStillHasToBeUsed) {
     EXPECT_EQ(prefs().getInt("profitBoost"), 2);
 }
 
+// USE appears where BUY was: a quick double tap on BUY buys the stock but does not switch it on.
+TEST_F(BoosterPopupTest, AQuickDoubleTapOnBuyDoesNotAlsoUseTheBooster) {
+    prefs().setInt("profitBoost", 0);
+    prefs().setInt("GlobalGems", 35);
+    open(1, 7);
+    eng::SceneObject* buy = find((panelOf("profitBoost") + "/btn-buy").c_str());
+    const eng::Vec2 at{buy->position().x, buy->position().y};
+    driver->runFor(0.5);  // the card has popped in
+    driver->tapAt(at);
+    ASSERT_TRUE(panelShows("profitBoost", "btn-use"));
+    driver->step();
+    driver->tapAt(at);  // the second tap of a double tap
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    EXPECT_EQ(prefs().getInt("profitBoost"), 3);
+    driver->runFor(0.3);
+    driver->tapAt(at);
+    EXPECT_TRUE(GameSetting::profitBoostActive) << "a deliberate tap uses it";
+}
+
 TEST_F(BoosterPopupTest, OneGemShortBuysNothing) {
     prefs().setInt("fastCookBoost", 0);
     prefs().setInt("GlobalGems", 24);

@@ -51,6 +51,18 @@ TEST(CommandLine, Screenshot) {
     EXPECT_EQ(cl.prefsPath, "p");
 }
 
+TEST(CommandLine, FrameStatsGoWithTheWindowAndTheScreenshot) {
+    EXPECT_FALSE(parseCommandLine(Args{}).frameStats);
+    CommandLine window = parseCommandLine(Args{"--frame-stats", "--scene", "Map"});
+    ASSERT_TRUE(window.ok()) << window.error;
+    EXPECT_EQ(window.mode, RunMode::Window);
+    EXPECT_TRUE(window.frameStats);
+    CommandLine shot = parseCommandLine(Args{"--screenshot", "a.png", "--frame-stats", "--after", "2"});
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.mode, RunMode::Screenshot);
+    EXPECT_TRUE(shot.frameStats);
+}
+
 TEST(CommandLine, ScreenshotDefaults) {
     CommandLine cl = parseCommandLine(Args{"--scene", "Map", "--screenshot", "a.png"});
     ASSERT_TRUE(cl.ok()) << cl.error;
@@ -117,6 +129,7 @@ const BadCase kBadCases[] = {
     {{"--screenshot", "a.png", "--tap"}, "--tap needs a value"},
     {{"--check-content", "--screenshot", "a.png"}, "do not go together"},
     {{"--check-content", "--scene", "Map"}, "only --content"},
+    {{"--check-content", "--frame-stats"}, "only --content"},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses, ::testing::ValuesIn(kBadCases));
 

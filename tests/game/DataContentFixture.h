@@ -23,7 +23,8 @@ class DataContentFixture {
         namespace fs = std::filesystem;
         fs::copy_file(realContent() + "/settings.json", dir() + "/settings.json");
         fs::create_directories(dir() + "/data/dishes");
-        for (const char* name : {"levels.json", "kitchen_upgrades.json", "interior_upgrades.json"}) {
+        for (const char* name :
+             {"levels.json", "kitchen_upgrades.json", "interior_upgrades.json", "daily_rewards.json"}) {
             fs::copy_file(realContent() + "/data/" + name, dir() + "/data/" + name);
         }
         fs::copy_file(sampleCatalogue(), dir() + "/data/dishes/restaurant1.json");

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRecord{"star2NotAboveStar1", "data/levels.json", "/restaurantDB/0/levelDB/4/star2", 5,
                   "data/levels.json: /restaurantDB/0/levelDB/4/star2: must be above star1 (5 <= 16)"},
-        BadRecord{"star3NotAboveStar2", "data/levels.json", "/restaurantDB/1/levelDB/0/star3", 17,
-                  "data/levels.json: /restaurantDB/1/levelDB/0/star3: must be above star2 (17 <= 17)"},
+        BadRecord{"star3NotAboveStar2", "data/levels.json", "/restaurantDB/1/levelDB/0/star3", 18,
+                  "data/levels.json: /restaurantDB/1/levelDB/0/star3: must be above star2 (18 <= 18)"},
         BadRecord{"star1Zero", "data/levels.json", "/restaurantDB/0/levelDB/4/star1", 0,
                   "/restaurantDB/0/levelDB/4/star1: must be above 0"},
         BadRecord{"fourDishes", "data/levels.json", "/restaurantDB/2/levelDB/9/maxDishesPerCustomer", 4,
@@ -267,3 +267,21 @@ TEST(DataLoader, LoadAndInstallInstallsOnlyContentWithoutErrors) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    DailyRewards, DataLoaderRefuses,
+    ::testing::Values(
+        BadRecord{"negativeCoins", "data/daily_rewards.json", "/days/2/reward", -5,
+                  "data/daily_rewards.json: /days/2/reward: must not be negative (-5)"},
+        BadRecord{"dayOutOfPlace", "data/daily_rewards.json", "/days/3/day", 3,
+                  "data/daily_rewards.json: /days/3/day: must be 4, its place in the list"},
+        BadRecord{"noPicture", "data/daily_rewards.json", "/days/0/sprite", "",
+                  "data/daily_rewards.json: /days/0/sprite: must name the day's picture"},
+        BadRecord{"dayGivesNothing", "data/daily_rewards.json", "/days/0/reward", 0,
+                  "data/daily_rewards.json: /days/0: gives nothing; every day must reward the player"},
+        BadRecord{"shorterThanAWeek", "data/daily_rewards.json", "/days/6", std::nullopt,
+                  "data/daily_rewards.json: /days: must hold at least 7 days (6)"},
+        BadRecord{"misspeltField", "data/daily_rewards.json", "/days/1/gemsReward", 3,
+                  "data/daily_rewards.json: /days/1/gemsReward: is not a known field"},
+        BadRecord{"gemsAsText", "data/daily_rewards.json", "/days/1/gemReward", "two", "/days/1/gemReward"}),
+    [](const auto& info) { return std::string(info.param.name); });

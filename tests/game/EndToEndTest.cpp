@@ -1,8 +1,10 @@
 // The road of one level from a fresh store, played by taps as a player would, with the game's real
 // content: the map, shop 1, the pre-play popup, the level list, level 1 behind the loading screen, the
 // booster popup, every customer served from the kitchen, the win screen's next button, and back on the
-// map with the record stored, the coins paid and level 2 open. The level's lesson guides its first
-// customers, followed as a new player follows it.
+// map with the record stored, the coins paid and level 2 open. And the map's reward screens, each
+// opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
+// free-coins video and the social rewards, remembered after a restart. The level's lesson guides its
+// first customers, followed as a new player follows it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,10 @@
 #include "game/data/GameSetting.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
+#include "game/contract/RewardPaths.h"
 #include "game/meta/TopMenuMap.h"
+#include "game/meta/spinner.h"
+#include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
@@ -122,6 +127,91 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned);
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2));
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), std::to_string(3000 + earned));
+}
+
+TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
+    TutorialPlayer::skipAllLessons();  // a new player's map shows its lesson first; these screens come after
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    auto purse = [] { return std::pair{GlobalFunctions::GetCoins(), GlobalFunctions::GetGems()}; };
+    auto back = [&] {
+        eng::BackButton::press(driver->engine());
+        driver->stepFrames(2);
+    };
+    auto tapped = [&](const std::string& path) {
+        const bool ok = tap(path);
+        driver->stepFrames(2);
+        return ok;
+    };
+    const std::string goalsSign = std::string(RewardPaths::MapAchievementsButton) + "/" + RewardPaths::WarningSign;
+    const std::string dailySign = std::string(RewardPaths::MapDailyButton) + "/" + RewardPaths::WarningSign;
+    EXPECT_TRUE(shown(goalsSign)) << "a fresh game has reached its first goal";
+    EXPECT_TRUE(shown(dailySign)) << "and may claim its first day";
+
+    // The wheel: the opening spin runs down, a spin pays, the panel and the popup close.
+    ASSERT_TRUE(tapped(RewardPaths::MapWheelButton));
+    const std::string wheel = RewardPaths::WheelOnCanvas;
+    auto* spin = find(wheel + "/Card/WheelHolder/Wheel")->getComponent<spinner>();
+    ASSERT_TRUE(driver->runUntil([&] { return spin->multiplier <= 0; }, 60));
+    auto before = purse();
+    ASSERT_TRUE(tapped(wheel + "/Card/btnSpin"));
+    ASSERT_TRUE(driver->runUntil([&] { return shown(wheel + "/Card/CongratsPopup"); }, 60));
+    const int paidBoosters = eng::PreferenceStore::instance().getInt("fastCookBoost") - 3;
+    EXPECT_TRUE(purse() != before || paidBoosters > 0) << "the prize is paid as the wheel rests";
+    ASSERT_TRUE(tapped(wheel + "/Card/CongratsPopup/btnOk"));
+    ASSERT_TRUE(tapped(wheel + "/Card/btnClose"));
+    EXPECT_FALSE(shown(wheel));
+
+    // Achievements: the first goal is claimed; the back key closes the screen.
+    ASSERT_TRUE(tapped(RewardPaths::MapAchievementsButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::AchievementsOnCanvas) + "/Card/List/Content/Achievement_0/btn-claim"));
+    EXPECT_EQ(purse(), std::pair(before.first + 100, before.second + 2));
+    back();
+    EXPECT_FALSE(shown(RewardPaths::AchievementsOnCanvas));
+    EXPECT_FALSE(shown(goalsSign));
+
+    // The daily calendar: day 1 of the shipped list is claimed and collected.
+    ASSERT_TRUE(tapped(RewardPaths::MapDailyButton));
+    const std::string daily = RewardPaths::DailyOnCanvas;
+    before = purse();
+    ASSERT_TRUE(tapped(daily + "/Card/buttonClaim"));
+    EXPECT_EQ(purse().first, before.first + GameContent::installed()->dailyRewards.rewards[0].reward);
+    ASSERT_TRUE(tapped(daily + "/Card/panelReward/buttonCloseReward"));
+    EXPECT_NE(text(daily + "/Card/textTimeDue").find("Come back in"), std::string::npos);
+    ASSERT_TRUE(tapped(daily + "/Card/btnClose"));
+    EXPECT_FALSE(shown(daily));
+    EXPECT_FALSE(shown(dailySign));
+
+    // Free coins: the sponsored card plays to its end and pays after the popup has gone.
+    ASSERT_TRUE(tapped(RewardPaths::MapVideoButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::VideoOnCanvas) + "/Card/btnWatch"));
+    EXPECT_FALSE(shown(RewardPaths::VideoOnCanvas));
+    ASSERT_TRUE(driver->runUntil([&] { return purse() != before; }, 10)) << "the card pays when watched";
+    EXPECT_EQ(purse(), std::pair(before.first + 200, before.second + 2));
+
+    // Social rewards: the like pays once; the back key closes the reward popup, then the popup.
+    ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));
+    before = purse();
+    ASSERT_TRUE(tapped(std::string(RewardPaths::SocialOnCanvas) + "/Card/Like/btnAction"));
+    EXPECT_EQ(purse(), std::pair(before.first + 200, before.second + 2));
+    back();
+    back();
+    EXPECT_FALSE(shown(RewardPaths::SocialOnCanvas));
+
+    // A new start of the game remembers every claim.
+    const auto kept = purse();
+    driver.reset();
+    driver = std::make_unique<eng::HeadlessDriver>();
+    registerContent(driver->engine());
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(purse(), kept);
+    EXPECT_FALSE(shown(goalsSign));
+    EXPECT_FALSE(shown(dailySign));
+    ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));
+    EXPECT_EQ(text(std::string(RewardPaths::SocialOnCanvas) + "/Card/Like/btnAction/Label"), "Liked");
 }
 
 }  // namespace

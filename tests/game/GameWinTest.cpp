@@ -189,6 +189,21 @@ TEST_F(GameWinTest, AReplayWithoutMoreStarsStoresAndPaysNothing) {
     EXPECT_TRUE(runUntilSceneIs("Map")) << "it still leads on";
 }
 
+// Gameplay taps do not land on a result screen that has only just appeared.
+TEST_F(GameWinTest, TapsInTheFirstMomentOfTheWinScreenPressNothing) {
+    winWith(35, TestCatalogue::defaultLevel(), 1, 3);
+    eng::SceneObject* next = find("Canvas/GameWin/Card/btnNext");
+    const eng::Vec2 at{next->position().x, next->position().y};
+    driver->tapAt(at);
+    driver->runFor(0.2);
+    driver->tapAt(at);
+    EXPECT_TRUE(win().destination().empty());
+    EXPECT_TRUE(record().empty()) << "nothing recorded";
+    driver->runFor(0.15);
+    driver->tapAt(at);
+    EXPECT_EQ(win().destination(), "Map");
+}
+
 // --- double coins ---
 
 TEST_F(GameWinTest, AWatchedVideoDoublesCoinsAndGemsAndTheNextButtonPaysThem) {
@@ -226,6 +241,29 @@ TEST_F(GameWinTest, ASkippedVideoPaysNothingButCountsAndASecondTryCanStillDouble
     EXPECT_EQ(GlobalFunctions::GetDoubleCoinsVideo(), 2);
     EXPECT_FALSE(tapDouble()) << "the button is gone once doubled";
     EXPECT_EQ(GameSetting::Current_Coins, 70);
+}
+
+// A video service that never answers: the button is free again after a while and says why.
+TEST_F(GameWinTest, WithNoAnswerFromTheVideoServiceTheButtonComesBackAndSaysSo) {
+    ads().answers = false;
+    winWith(35, TestCatalogue::defaultLevel(), 1, 3);
+    ASSERT_TRUE(tapDouble());
+    ASSERT_TRUE(tapDouble());
+    EXPECT_EQ(ads().requests.size(), 1u) << "one request at a time";
+    driver->runFor(GameWin::kVideoAnswerSeconds - 0.5);
+    EXPECT_FALSE(shown("Canvas/GameWin/Card/VideoNote"));
+    driver->runFor(1);
+    EXPECT_TRUE(shown("Canvas/GameWin/Card/VideoNote"));
+    EXPECT_EQ(win().VideoNote->text, GameWin::kVideoNotAvailable);
+    EXPECT_TRUE(shown("Canvas/GameWin/Card/DoubleCoinsBtn"));
+
+    ads().answers = true;
+    ASSERT_TRUE(tapDouble());
+    EXPECT_EQ(ads().requests.size(), 2u) << "the button works again";
+    EXPECT_FALSE(shown("Canvas/GameWin/Card/VideoNote"));
+    driver->step();
+    EXPECT_EQ(GameSetting::Current_Coins, 70);
+    EXPECT_EQ(GlobalFunctions::GetDoubleCoinsVideo(), 2);
 }
 
 TEST_F(GameWinTest, AFailedVideoOnlyLogsAndTwoQuickPressesAskOnce) {

@@ -94,7 +94,7 @@ TEST_F(OrderGenerationTest, MainOrdersShowOneGroupAndSumTheirPrices) {
         PlayerController* pc = nullptr;
         for (PlayerController* c : customers())
             if (!pc || c->object().siblingIndex() < pc->object().siblingIndex()) pc = c;
-        ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 10));
+        ASSERT_TRUE(driver->runUntil([&] { return pc->isOrder; }, 20));  // the walk in along the back lane
         int dishes = pc->maxDishesPerCustomer;
         sizes.insert(dishes);
         ASSERT_GE(dishes, 1);

@@ -62,7 +62,9 @@ TEST_F(PauseTest, PauseHoldsTheClockTheSpawnsAndTheCustomersAndPlayGoesOnWhereIt
 TEST_F(PauseTest, PausingInTheLastSecondsResumesFromTheSameSecond) {
     startLevel(timedLevel(4));
     closeBoosterPopup();
-    driver->runFor(2.5);
+    // Half a second into the level clock's second 2.
+    ASSERT_TRUE(driver->runUntil([] { return GameSetting::currentTimeLevel == 2; }, 2.5));
+    driver->runFor(0.5);
     ASSERT_EQ(GameSetting::currentTimeLevel, 2);
     ASSERT_TRUE(pause());
     driver->runFor(10);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/os/BackButton.h"
 #include "engine/time/Time.h"
+#include "game/data/GameConstant.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
@@ -64,7 +66,9 @@ TEST_F(ShopLevelTest, CustomersComeSixSecondsApartAndTheClosedSignShowsForTheLas
     std::vector<double> at;
     for (int n = 1; n <= 5; ++n) {
         ASSERT_TRUE(runUntilSpawned(n));
-        for (int i = 0; i < 4; ++i) place(i)->customerInPlace = false;  // room for all five
+        // Room for all five: each customer is taken away as it comes, and its place is free again.
+        for (PlayerController* pc : customers()) eng::destroy(&pc->object());
+        for (int i = 0; i < 4; ++i) place(i)->customerInPlace = false;
         at.push_back(eng::Time::time());
         EXPECT_EQ(shown("Canvas/Closed"), n >= 4) << "after customer " << n;
         EXPECT_EQ(GameTopBar::instance->countCustomer, 5 - n);
@@ -188,6 +192,91 @@ TEST_F(ShopLevelTest, AServedCustomerInTheSmallOrderDrawStaysForItsFourSecondsWi
         }
     }
     EXPECT_GT(drawn, 0) << "most arrivals draw the small order";
+}
+
+// --- the queue: nobody stops on another's place, walkers pass behind those waiting ---
+
+TEST_F(ShopLevelTest, ANewcomerNeverStopsOnAPlaceSomeoneStillStandsOn) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 8;
+    level.customerWaitingTime = 200;
+    startLevel(level);
+    closeBoosterPopup();
+    PlayerController* first = firstCustomerOrdering();
+    ASSERT_NE(first, nullptr);
+    eng::SceneObject* itsPlace = first->_target.get();
+    for (int i = 0; i < 4; ++i)
+        if (&place(i)->object() != itsPlace) place(i)->customerInPlace = true;  // the others are busy
+    // Served, but still waiting for its small order after its coins are collected.
+    first->smallOrderBanner->setActive(true);
+    first->hideSmallOrderBanner = false;
+    first->timeLeftSmallOrderBanner = -100;
+    first->completedDishesNbr = 1;
+    first->completeOrder();
+    const int spawned = manager().CountCus;  // one more may have been on its way to another place
+    const std::vector<PlayerController*> before = customers();
+    driver->runFor(10);
+    ASSERT_FALSE(itsPlace->getComponent<OrderPlace>()->customerInPlace) << "its coins were collected";
+    EXPECT_EQ(manager().CountCus, spawned) << "nobody is sent to where it still stands";
+    for (PlayerController* pc : customers()) {
+        if (pc == first) continue;
+        EXPECT_NE(pc->_target.get(), itsPlace);
+    }
+
+    first->timeLeftSmallOrderBanner = GameConstant::TIME_SMALL_BANNER;  // the small order runs out
+    ASSERT_TRUE(runUntilSpawned(spawned + 1, 4));
+    PlayerController* newcomer = nullptr;
+    for (PlayerController* pc : customers())
+        if (std::find(before.begin(), before.end(), pc) == before.end()) newcomer = pc;
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->_target.get(), itsPlace);
+    EXPECT_GE(std::abs(first->object().position().x - itsPlace->position().x), PlayerController::kClearDistance)
+        << "only once the first has walked off";
+}
+
+// Whenever a customer walking in or out is level with one who waits, it is drawn behind and further up.
+TEST_F(ShopLevelTest, CustomersWalkingInOrOutPassBehindThoseWaiting) {
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.customerNbr = 3;
+    level.customerWaitingTime = 200;
+    startLevel(level);
+    closeBoosterPopup();
+    PlayerController* first = firstCustomerOrdering();
+    ASSERT_NE(first, nullptr);
+    first->hideSmallOrderBanner = true;
+    ASSERT_TRUE(runUntilSpawned(2, 8));
+    eng::Ref<PlayerController> second;
+    for (PlayerController* pc : customers())
+        if (pc != first) second = pc;
+    ASSERT_TRUE(second);
+
+    // `walker` passing `waiting`: every frame they overlap, the walker is behind and higher.
+    int overlapping = 0;
+    auto check = [&](PlayerController& walker, PlayerController& waiting, const char* what) {
+        if (std::abs(walker.object().position().x - waiting.object().position().x) >= 1.0f) return;
+        ++overlapping;
+        EXPECT_LT(walker.object().siblingIndex(), waiting.object().siblingIndex()) << what;
+        EXPECT_GE(walker.object().position().y, waiting.object().position().y + 0.5f) << what;
+    };
+    for (int frame = 0; frame < 60 * 20 && !second->isOrder; ++frame) {
+        driver->step();
+        check(*second, *first, "walking in");
+    }
+    ASSERT_TRUE(second->isOrder);
+    const int walkingIn = overlapping;
+    EXPECT_GT(walkingIn, 0) << "the second passed the first on its way";
+
+    // Now the second waits and the first walks out past it.
+    ASSERT_LT(first->object().position().x, second->object().position().x) << "customers leave to the right";
+    second->hideSmallOrderBanner = true;
+    first->completedDishesNbr = 1;
+    first->completeOrder();
+    eng::Ref<PlayerController> leaver(first);
+    for (int frame = 0; frame < 60 * 8 && leaver && second; ++frame) {
+        driver->step();
+        if (leaver && second) check(*leaver, *second, "walking out");
+    }
+    EXPECT_GT(overlapping, walkingIn) << "the first passed the second on its way out";
 }
 
 TEST_F(ShopLevelTest, PatienceRestartsWithEveryDishAndStandsStillWhilePaused) {

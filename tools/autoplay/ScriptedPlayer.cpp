@@ -1,5 +1,6 @@
 #include "tools/autoplay/ScriptedPlayer.h"
 
+#include "engine/core/Ref.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "game/data/Dish.h"
 #include "game/level/CookingTimer.h"
@@ -12,12 +13,40 @@ const std::string kKitchen = "Canvas/Kitchen/";
 const std::string kPlates = "Canvas/DishesContainer/";
 }  // namespace
 
+void ScriptedPlayer::refreshCache() const {
+    uint64_t version = driver_.engine().hierarchyVersion();
+    if (version == cachedVersion_) return;
+    cachedVersion_ = version;
+    byPath_.clear();
+    customers_.clear();
+    customersFound_ = false;
+}
+
+eng::SceneObject* ScriptedPlayer::lookUp(const std::string& path) const {
+    refreshCache();
+    auto it = byPath_.find(path);
+    if (it == byPath_.end()) it = byPath_.emplace(path, eng::Ref<eng::SceneObject>(driver_.engine().find(path))).first;
+    return it->second.get();
+}
+
+const std::vector<eng::Ref<eng::SceneObject>>& ScriptedPlayer::customers() const {
+    refreshCache();
+    if (!customersFound_) {
+        for (eng::SceneObject* o : driver_.engine().findAllWithTag(Tags::Player)) customers_.emplace_back(o);
+        customersFound_ = true;
+    }
+    return customers_;
+}
+
 bool ScriptedPlayer::shown(const std::string& path) const {
-    eng::SceneObject* o = driver_.engine().find(path);
+    eng::SceneObject* o = lookUp(path);
     return o && o->activeInHierarchy();
 }
 
-bool ScriptedPlayer::tap(const std::string& path) { return driver_.tap(path) || fail("could not tap " + path); }
+bool ScriptedPlayer::tap(const std::string& path) {
+    eng::SceneObject* o = lookUp(path);
+    return (o && o->activeInHierarchy() && driver_.tap(*o)) || fail("could not tap " + path);
+}
 
 bool ScriptedPlayer::fail(std::string message) {
     error_ = std::move(message);
@@ -26,9 +55,13 @@ bool ScriptedPlayer::fail(std::string message) {
 
 bool ScriptedPlayer::waitUntilDone(const std::string& clockPath, double maxSeconds) {
     eng::SceneObject* o = driver_.engine().activeScene().find(clockPath, true);
-    auto* clock = o ? o->getComponent<CookingTimer>() : nullptr;
+    // A handle, not a pointer: the frames stepped below may change the scene and take the clock with it.
+    eng::Ref<CookingTimer> clock = o ? o->getComponent<CookingTimer>() : nullptr;
     if (!clock) return fail("no cooking clock at " + clockPath);
-    if (driver_.runUntil([&] { return clock->isDone || levelOver(); }, maxSeconds)) return true;
+    if (driver_.runUntil([&] { return !clock || clock->isDone || levelOver(); }, maxSeconds)) {
+        if (!clock) return fail(clockPath + " went away while the player waited for it");
+        return true;
+    }
     return fail(clockPath + " never got done");
 }
 
@@ -37,8 +70,9 @@ bool ScriptedPlayer::levelOver() const {
 }
 
 PlayerController* ScriptedPlayer::waitingCustomer() const {
-    for (eng::SceneObject* o : driver_.engine().findAllWithTag(Tags::Player))
-        if (auto* pc = o->getComponent<PlayerController>())
+    for (const eng::Ref<eng::SceneObject>& ref : customers())
+        if (eng::SceneObject* o = ref.get())
+            if (auto* pc = o->getComponent<PlayerController>())
             if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
     return nullptr;
 }
@@ -68,7 +102,7 @@ bool ScriptedPlayer::serve(PlayerController& customer) {
 bool ScriptedPlayer::handOver(const std::string& platePath, const std::string& dish) {
     if (!tap(platePath)) return false;
     // The plate goes to whichever customer wanting it has waited least; taken, it is marked found.
-    eng::SceneObject* o = driver_.engine().find(platePath);
+    eng::SceneObject* o = lookUp(platePath);
     auto* plate = o ? o->getComponent<TappableDish>() : nullptr;
     if (!plate || !plate->customerFound) return fail("the " + dish + " did not reach a customer");
     // It flies to the customer and comes back empty before the next dish is started on it.

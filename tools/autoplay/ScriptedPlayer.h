@@ -3,10 +3,16 @@
 // the way a player does, by taps on the kitchen (a dress from the bun plate, the dress stand and its
 // rail, or a jewel from the jewellery case). Used by the end-to-end test and the level benchmarks.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace eng {
 class HeadlessDriver;
+class SceneObject;
 }
 class PlayerController;
 
@@ -32,7 +38,15 @@ private:
     bool waitUntilDone(const std::string& clockPath, double maxSeconds);
     bool fail(std::string message);
     bool handOver(const std::string& platePath, const std::string& dish);
+    // Objects by path and the customers by tag, searched again only after the hierarchy changed.
+    eng::SceneObject* lookUp(const std::string& path) const;
+    const std::vector<eng::Ref<eng::SceneObject>>& customers() const;
+    void refreshCache() const;
 
     eng::HeadlessDriver& driver_;
     std::string error_;
+    mutable uint64_t cachedVersion_ = 0;
+    mutable std::unordered_map<std::string, eng::Ref<eng::SceneObject>> byPath_;
+    mutable std::vector<eng::Ref<eng::SceneObject>> customers_;
+    mutable bool customersFound_ = false;
 };

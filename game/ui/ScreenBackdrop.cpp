@@ -1,0 +1,7 @@
+#include "game/ui/ScreenBackdrop.h"
+
+#include "engine/core/Engine.h"
+
+void ScreenBackdrop::onEnable() {
+    eng::Engine::current().camera().background = color;
+}
