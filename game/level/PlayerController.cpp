@@ -35,7 +35,7 @@
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
-#include "game/tutorial/TutorialLevels.h"
+#include "game/data/TutorialLevels.h"
 
 namespace {
 

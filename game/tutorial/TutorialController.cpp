@@ -11,7 +11,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/tutorial/TutorialLevels.h"
+#include "game/data/TutorialLevels.h"
 
 namespace {
 

@@ -81,12 +81,16 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 1));
     EXPECT_FALSE(LevelsSet::isLevelPlayable(1, 2));
 
-    // Map, shop 1, its pre-play popup, the level list, level 1.
+    // Map, shop 1, its pre-play popup, the level list, level 1: the map's first lesson lights each in
+    // turn, and the taps go through its highlights.
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
     ASSERT_TRUE(tap("Canvas/Restaurant1"));
     driver->step();
     ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
     driver->stepFrames(2);
     ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level1"));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1)) << "the first part of the map's lesson is done";
     driver->step();
     EXPECT_TRUE(shown("Canvas/Loading"));
     ASSERT_TRUE(runUntilScene("Restaurant1"));

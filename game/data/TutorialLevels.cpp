@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialLevels.h"
+#include "game/data/TutorialLevels.h"
 
 #include <array>
 #include <climits>
@@ -67,4 +67,10 @@ std::optional<TutorialForcedDish> TutorialLevels::forcedOrder(int restaurant, in
         if (row.restaurant == restaurant && row.level == level && step >= row.fromStep && step <= row.toStep)
             return row.order;
     return std::nullopt;
+}
+
+std::vector<TutorialLevels::ShopDish> TutorialLevels::everyForcedDish() {
+    std::vector<ShopDish> out;
+    for (const Row& row : kForced) out.push_back({row.restaurant, row.order});
+    return out;
 }

@@ -4,6 +4,7 @@
 // always agree).
 
 #include <optional>
+#include <vector>
 
 struct TutorialForcedDish {
     int level = 1;            // composition level of the dish
@@ -20,5 +21,12 @@ std::optional<int> firstStep(int restaurant, int level);
 // The dish a tutorial customer orders when it reaches its place while step `step` shows; none when
 // the tutorial asks for nothing then.
 std::optional<TutorialForcedDish> forcedOrder(int restaurant, int level, int step);
+
+// Every dish a lesson orders, by shop: the catalogues must hold each one.
+struct ShopDish {
+    int restaurant;
+    TutorialForcedDish dish;
+};
+std::vector<ShopDish> everyForcedDish();
 
 }  // namespace TutorialLevels
