@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/TapRouter.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/contract/Tags.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TappableDish.h"
@@ -87,6 +88,13 @@ eng::SceneObject* TutorialStepPanel::tapTarget() const {
     // What the screen shows: an object that came out this frame is open from the next layout on.
     if (!opened_ || opened_.get() != focus() || waiting() != Waiting::nothing) return nullptr;
     return hotspot ? hotspot.get() : opened_.get();
+}
+
+// A new step rings in, so the player notices the hand moving on.
+void TutorialStepPanel::onEnable() {
+    goneFor_ = 0;
+    if (SoundManager* sound = SoundManager::instance()) sound->Sound_CircleTutorial();
+    layOut();
 }
 
 void TutorialStepPanel::layOut() {

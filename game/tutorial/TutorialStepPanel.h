@@ -57,7 +57,7 @@ class TutorialStepPanel : public eng::Behaviour {
     static constexpr float kHandBob = 0.22f;
 
   protected:
-    void onEnable() override { layOut(); }
+    void onEnable() override;
     void update() override { layOut(); }
 
   private:

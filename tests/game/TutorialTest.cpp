@@ -397,3 +397,45 @@ TEST_F(LessonInterrupted, AClosedPopupTakesTheMapLessonBackAStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class TutorialOrders : public TutorialFixture {};
+
+// A customer who arrives while a step shows that asks for no dish orders as any customer of the level
+// would, so no bubble stays empty.
+TEST_F(TutorialOrders, ACustomerAtAStepWithoutAForcedDishOrdersAsUsual) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(TutorialController::isTutorial);
+    TutorialController::CurrentStep = 6;  // a step of level 1 that forces nothing
+    ASSERT_TRUE(driver->runUntil([&] { return !customers().empty() && customers().front()->isOrder; }, 20));
+    PlayerController* pc = customers().front();
+    ASSERT_FALSE(pc->randomDish.empty());
+    EXPECT_EQ(pc->randomDish.size(), pc->randomFoodStage.size());
+    EXPECT_GT(pc->dishesTotalCoins, 0);
+    EXPECT_TRUE(pc->_OrderBanner->find("Food" + std::to_string(pc->maxDishesPerCustomer))->activeSelf());
+    EXPECT_FALSE(pc->smallOrderBanner->activeSelf()) << "no random small order during a lesson";
+}
+
+// The second customer of the first lesson asks for jewels and for the belt's item at once.
+TEST_F(TutorialOrders, AForcedOrderCanBringASmallOrderFromTheBelt) {
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(playUntilStep(5)) << player->error();
+    PlayerController* second = nullptr;
+    ASSERT_TRUE(driver->runUntil(
+        [&] {
+            for (PlayerController* pc : customers())
+                if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) second = pc;
+            return second != nullptr;
+        },
+        30));
+    ASSERT_EQ(second->randomDish.size(), 1u);
+    EXPECT_EQ(second->randomDish.front()->DishName, "Jewellery");
+    ASSERT_NE(second->smallDish, nullptr);
+    EXPECT_TRUE(second->smallOrderBanner->activeSelf());
+    EXPECT_TRUE(second->_OrderBanner->find("Food1/Dish1")->activeSelf());
+}
+
+}  // namespace
