@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ namespace {
 
 // A store in a fresh temporary folder, gone with the fixture.
 class StoreInTempFolder {
-public:
+  public:
     StoreInTempFolder() {
         eng::log::setEcho(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "glimmora-bench-XXXXXX").string();
@@ -33,7 +35,7 @@ public:
     eng::SqlitePreferenceStore& store() { return *store_; }
     std::unique_ptr<eng::SqlitePreferenceStore> release() { return std::move(store_); }
 
-private:
+  private:
     std::string folder_;
     std::unique_ptr<eng::SqlitePreferenceStore> store_;
 };
@@ -75,5 +77,56 @@ void BM_SetIntArray(benchmark::State& state) {
     eng::PreferenceStore::install(nullptr);
 }
 BENCHMARK(BM_SetIntArray)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// The longest single set among many, as the game thread feels it: the store's promise is that no
+// write ever waits for a checkpoint (folded only at quiet moments).
+void BM_SetIntLongestStall(benchmark::State& state) {
+    StoreInTempFolder fixture;
+    fillLikeALongGame(fixture.store());
+    int32_t coins = 0;
+    double longest = 0, total = 0;
+    int64_t sets = 0, overOneMs = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 2000; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            fixture.store().setInt("GlobalCoins", ++coins);
+            const double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, us);
+            overOneMs += us > 1000;
+            total += us;
+            ++sets;
+        }
+    }
+    state.counters["longest_us"] = longest;
+    state.counters["mean_us"] = total / static_cast<double>(sets);
+    state.counters["over_1ms"] = static_cast<double>(overOneMs);
+    state.counters["sets"] = static_cast<double>(sets);
+}
+BENCHMARK(BM_SetIntLongestStall)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A win's writes (record, pay, totals, flags): twelve keys.
+void BM_WinOfTwelveWrites(benchmark::State& state) {
+    StoreInTempFolder fixture;
+    fillLikeALongGame(fixture.store());
+    eng::PreferenceStore& s = fixture.store();
+    int32_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        s.beginTransaction();
+        s.setString("Restaurant1_level_7", "AQEAAAADAAAA+gAAAHgAAAAFAAAACgAAAA4AAAA=");
+        for (const char* key :
+             {"Restaurant1_Stars_3", "Restaurant1_NbrLevelsCompleted", "Current_Player_XP", "GlobalGems",
+              "GlobalCoins", "Restaurant1_totalCustomers", "Restaurant1_totalDishes", "Restaurant1_totalGems",
+              "Restaurant1_totalCoins", "showKitchenUpgrade", "Current_Player_XP_LEVEL"})
+            s.setInt(key, s.getInt(key) + n);
+        s.commitTransaction();
+    }
+}
+BENCHMARK(BM_WinOfTwelveWrites)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

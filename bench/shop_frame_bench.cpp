@@ -1,7 +1,8 @@
 // A real busy shop frame drawn by the software renderer: the shop at level 30 with every kitchen item
 // at level 3, play started, every station worked and customers at the counter, as kitchen_screenshot
-// shows it. Also a played level drawn every frame from the scene load on, with its frame times as
-// percentiles (p50_ms, p99_ms, max_ms, over16 frames), and the same shop with the pause popup open.
+// shows it. Also a session drawn every frame from the map through the shop's load and 40 s of play,
+// with its frame times as percentiles (p50_ms, p99_ms, max_ms, over16 frames), the same shop with
+// the pause popup open, and the idle map.
 //
 //   ./build/release/bench/shop_frame_bench
 //   ./build/release/bench/shop_frame_bench --benchmark_filter=ShopFrame/1/1280
@@ -90,9 +91,17 @@ void BM_MapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 
-// A level played and drawn every frame at 1280 x 720 from the scene load on: 40 s of game time, the
-// stations worked every few seconds. Each iteration is one whole session; the counters are its frame
-// times (engine frame plus drawing); the iteration's own time includes loading the content.
+// Draws ahead in the idle rest of a 60 Hz frame, as the window does, where the renderer can.
+template <class Renderer>
+void idleWarmUp(Renderer& renderer, double spentSeconds) {
+    if constexpr (requires { renderer.warmUp(0.0); })
+        if (double spare = 1.0 / 60 - spentSeconds; spare > 0.002) renderer.warmUp(spare / 2);
+}
+
+// A session drawn every frame at 1280 x 720: two seconds on the map, then the shop loaded and
+// 40 s of its level played, the stations worked every few seconds. Each iteration is one whole
+// session; the counters are its frame times (engine frame plus drawing, and any drawing ahead in the
+// idle rest of the frame), the scene load included.
 void BM_PlayedLevelEveryFrame(benchmark::State& state) {
     const int shop = static_cast<int>(state.range(0));
     std::vector<double> frames;
@@ -107,16 +116,21 @@ void BM_PlayedLevelEveryFrame(benchmark::State& state) {
             auto t0 = std::chrono::steady_clock::now();
             work();
             renderer.draw(engine);
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            auto spent = [&] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            };
+            idleWarmUp(renderer, spent());
+            frames.push_back(spent() * 1000);
         };
+        driver.loadScene("Map");
+        for (int i = 0; i < 120; ++i) timed([&] { driver.step(); });
         timed([&] { driver.loadScene(session.sceneName); });
         timed([&] { driver.step(); });
         timed([&] { driver.tap("Canvas/MissionPopup/Card/btnPlay"); });
         for (int i = 0; i < 40 * 60; ++i) {
             timed([&] {
                 driver.step();
-                // Every five seconds a round of taps on the stations, one object a frame.
+                // Every five seconds a round of taps on the stations.
                 if (i % 300 == 150)
                     for (eng::SceneObject* o : withComponent<TappableItems>(engine))
                         if (o->activeInHierarchy()) driver.tap(*o);

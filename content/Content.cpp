@@ -7,6 +7,7 @@
 #include "content/sound/SoundTable.h"
 #include "content/templates/FlowTemplates.h"
 #include "content/templates/LevelTemplates.h"
+#include "content/templates/SettingsTemplate.h"
 #include "engine/core/Engine.h"
 
 void registerContent(eng::Engine& engine) {
@@ -17,6 +18,7 @@ void registerContent(eng::Engine& engine) {
     registerSounds(engine);
     registerMapScene(engine);
     registerFlowTemplates(engine.templates());
+    registerSettingsTemplate(engine.templates());
     installSponsoredCards();
 }
 

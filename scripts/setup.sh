@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-quicksand
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

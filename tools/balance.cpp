@@ -80,9 +80,12 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--kitchens") {
             o.kitchens.clear();
             for (const std::string& k : list(v)) {
-                if (k == "start") o.kitchens.push_back(KitchenKind::Start);
-                else if (k == "bought") o.kitchens.push_back(KitchenKind::Bought);
-                else return false;
+                if (k == "start")
+                    o.kitchens.push_back(KitchenKind::Start);
+                else if (k == "bought")
+                    o.kitchens.push_back(KitchenKind::Bought);
+                else
+                    return false;
             }
         } else if (a == "--from-csv") {
             o.fromCsv = v;
@@ -201,10 +204,11 @@ int main(int argc, char** argv) {
     for (const BalanceVerdict& v : verdicts) {
         const std::string png = o.out + "/balance_" + kitchenKindName(v.kitchen) + ".png";
         if (!drawChart(rows, v.kitchen, png)) std::fprintf(stderr, "could not draw %s\n", png.c_str());
-        std::printf("kitchen %s: %zu levels short of 3 stars for the competent bot, %zu early levels lost by the "
-                    "slow bot, %zu levels won by the idle bot, %zu spikes\n",
-                    kitchenKindName(v.kitchen), v.competentShort.size(), v.slowLost.size(), v.idleWon.size(),
-                    v.spikes.size());
+        std::printf(
+            "kitchen %s: %zu levels short of 3 stars for the competent bot, %zu early levels lost by the "
+            "slow bot, %zu levels won by the idle bot, %zu spikes\n",
+            kitchenKindName(v.kitchen), v.competentShort.size(), v.slowLost.size(), v.idleWon.size(),
+            v.spikes.size());
         ok = ok && v.ok();
     }
     std::printf("wrote %s/balance.csv, balance.md and the charts\n", o.out.c_str());

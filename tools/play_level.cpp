@@ -2,8 +2,10 @@
 //
 //   play_level SHOP LEVEL [SKILL] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]
 //
-// SKILL is competent (0.25 s between taps), slow (1.5 s) or idle; SEED the random seed (default 1).
-// With BOT_TRACE set in the environment every tap is printed with its game time.
+// SKILL is competent (0.25 s between taps), slow (1.5 s) or idle, with "+boosters" to switch on every
+// booster in stock; SEED the random seed (default 1).
+// With BOT_TRACE set in the environment every tap is printed with its game time; with BOT_SHOT=PATH the
+// screen is saved as a PNG after BOT_SHOT_AT seconds of play (default 30).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,7 +16,8 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: play_level SHOP LEVEL [competent|slow|idle] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]\n");
+        std::fprintf(
+            stderr, "usage: play_level SHOP LEVEL [competent|slow|idle] [SEED] [ITEM_LEVEL] [DECOR_LEVEL]\n");
         return 2;
     }
     LevelRun run;
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     run.trace = std::getenv("BOT_TRACE") != nullptr;
+    if (const char* shot = std::getenv("BOT_SHOT")) run.screenshotPath = shot;
+    if (const char* at = std::getenv("BOT_SHOT_AT")) run.screenshotAt = std::atof(at);
     eng::log::setEcho(false);
     std::string problems;
     if (!installGameContent(defaultContentDir(), &problems)) {
@@ -43,10 +48,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const LevelOutcome o = playLevel(run);
-    std::printf("shop %d level %d (type %d) %s seed %llu: %s, %d stars, coins %d against %d/%d/%d, "
-                "served %d of %d, lost %d, burns %d, taps %d, %.0f s%s%s\n",
-                run.shop, run.level, o.levelType, run.skill.name.c_str(), static_cast<unsigned long long>(run.seed),
-                o.won ? "won" : "lost", o.stars, o.coins, o.star1, o.star2, o.star3, o.served, o.customers, o.lost,
-                o.burns, o.taps, o.gameSeconds, o.error.empty() ? "" : ": ", o.error.c_str());
+    std::printf(
+        "shop %d level %d (type %d) %s seed %llu: %s, %d stars, coins %d against %d/%d/%d, "
+        "served %d of %d, lost %d, burns %d, taps %d, %.0f s%s%s\n",
+        run.shop, run.level, o.levelType, run.skill.name.c_str(), static_cast<unsigned long long>(run.seed),
+        o.won ? "won" : "lost", o.stars, o.coins, o.star1, o.star2, o.star3, o.served, o.customers, o.lost,
+        o.burns, o.taps, o.gameSeconds, o.error.empty() ? "" : ": ", o.error.c_str());
     return o.finished ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Plays a shop level headless up to one of the level-flow screens and renders it to PNG:
 //   render_flow STATE OUT.png [WIDTHxHEIGHT]
-// STATE: boosters, win, continue, lost, pause, rating, sponsored.
+// STATE: boosters, win, novideo (the win screen after a video request nobody answered), continue, lost,
+// pause, rating, sponsored.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,12 +11,14 @@
 #include "content/art/GameArt.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/services/AdvertisingService.h"
+#include "engine/services/ScriptedAdvertising.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/render/Screenshot.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
+#include "game/flow/GameWin.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/PreferenceKeys.h"
 #include "tools/autoplay/TutorialPlayer.h"
@@ -66,10 +69,19 @@ bool reach(eng::HeadlessDriver& driver, const std::string& state) {
     manager = RestaurantManager::instance.get();
     if (!manager) return false;
     runRecord();
-    if (state == "win" || state == "rating") {
+    if (state == "novideo") {
+        auto silent = std::make_unique<eng::ScriptedAdvertising>();
+        silent->answers = false;
+        eng::AdvertisingService::install(std::move(silent));
         GameSetting::Current_Coins = GameSetting::STAR3 + 35;
         manager->showGameWinPopup();
-        driver.runFor(state == "win" ? 2.5 : 0.6);
+        driver.runFor(0.5);
+        driver.tap("Canvas/GameWin/Card/DoubleCoinsBtn");
+        driver.runFor(GameWin::kVideoAnswerSeconds + 0.5);
+    } else if (state == "win" || state == "rating") {
+        GameSetting::Current_Coins = GameSetting::STAR3 + 35;
+        manager->showGameWinPopup();
+        driver.runFor(state == "win" ? 2.5 : 3.2);  // the rating asks after the stars
     } else if (state == "continue") {
         GameSetting::Current_Coins = GameSetting::STAR1 * 3 / 4;
         GameSetting::gameLoseType = 2;
@@ -95,7 +107,7 @@ bool reach(eng::HeadlessDriver& driver, const std::string& state) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: render_flow boosters|win|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
+                     "usage: render_flow boosters|win|novideo|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
         return 64;
     }
     int w = 1280, h = 720;

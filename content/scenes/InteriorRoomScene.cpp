@@ -3,6 +3,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "game/audio/SoundMap.h"
 #include "game/meta/InteriorRoomStandIn.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/ui/ScreenBackdrop.h"
@@ -16,6 +17,8 @@ namespace pal = ui::palette;
 
 void buildRoom(eng::Scene& scene) {
     scene.create("GlobalFunctions")->addComponent<GlobalFunctions>();
+    // The room is one of the map's screens and plays the map's tune.
+    scene.create("MapMusic")->addComponent<SoundMap>();
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
     auto* room = canvas->addComponent<InteriorRoomStandIn>();

@@ -9,6 +9,8 @@
 #include "engine/ui/Animator.h"
 #include "game/data/FoodStages.h"
 #include "game/level/BandPlace.h"
+#include "game/data/GameConstant.h"
+#include "game/level/BurnWarning.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/RollingBand.h"
 #include "game/level/RollingBandItem.h"
@@ -62,6 +64,7 @@ KitchenBuilder::KitchenBuilder(SceneObject* canvas, int shop)
     SceneObject* container = ui::node(canvas, names::DishesContainer);
     left_ = ui::node(container, names::DishesLeft);
     right_ = ui::node(container, names::DishesRight);
+    bins_ = ui::node(container, "DiscardBins");
 }
 
 void KitchenBuilder::counter(const std::string& name, Vec2 at, Vec2 size, const std::string& title) {
@@ -99,6 +102,12 @@ void KitchenBuilder::plates(const std::string& name, const std::string& foodID, 
             ui::picture(plate, "ProfitBio", "Images/booster_profit", {0.36f, 0.36f}, {0.32f, 0.32f});
         profit->object().setActive(false);
         dish->ProfitBioImage = &profit->object();
+        eng::Image* bin = ui::panel(bins_, n + "Bin", at, {0.8f, 0.8f}, pal::coral, 0.4f);
+        bin->shape.kind = eng::ShapeKind::Circle;
+        bin->shape.outline = 0.05f;
+        ui::picture(&bin->object(), "Icon", "emoji:🗑️", {0, 0}, {0.55f, 0.55f});
+        bin->object().setActive(false);
+        dish->discardBin = &bin->object();
         plate->setActive(false);
         plates.emplace_back(plate);
     }
@@ -149,6 +158,11 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         item->addComponent<eng::Animator>()->addState("WobbleEffect");
         eng::Image* sparkle =
             ui::picture(item, "CookEffect", "Kitchen/steam", {-0.32f, 0.3f}, {0.34f, 0.34f});
+        // A red halo round the item while it waits to burn.
+        eng::Image* glow = ui::picture(item, "BurnGlow", "", {0, 0}, {1.2f, 1.2f});
+        glow->shape = {.kind = eng::ShapeKind::Ring, .ringWidth = 0.28f, .gloss = 0.3f};
+        glow->color = eng::Color::rgba(255, 60, 40, 160);
+        glow->object().setActive(false);
         SceneObject* c = clock(item, {0.38f, 0.36f}, cookSeconds, FoodOption::CookedFood, item);
         auto* timer = c->getComponent<CookingTimer>();
         timer->_cookEffect = &sparkle->object();
@@ -159,8 +173,37 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         eng::Image* noBurn =
             ui::picture(pan, names::NoBurnMarker, "Images/booster_noburn", {-0.4f, -0.4f}, {0.34f, 0.34f});
         noBurn->object().setActive(false);
-        eng::Image* minus = ui::picture(pan, "MinusCoin", "Images/minus_coin", {0, 0.45f}, {0.5f, 0.5f});
-        caption(&minus->object(), "-2", -0.28f, pal::coral);
+        // Smoke in the last seconds, a puff at the burn.
+        SceneObject* smokeObject = ui::node(pan, "BurnSmoke", {0, 0.35f});
+        auto* smoke = smokeObject->addComponent<eng::ParticleBurst>();
+        smoke->kind = eng::ParticleKind::Smoke;
+        smoke->loop = true;
+        smoke->playOnEnable = true;
+        smoke->duration = 1.2f;
+        smoke->count = 14;
+        smoke->spread = 1.0f;
+        smoke->color = eng::Color::rgba(60, 50, 60, 230);
+        smokeObject->setActive(false);
+        auto* puff = ui::node(pan, "BurnPuff", {0, 0.1f})->addComponent<eng::ParticleBurst>();
+        puff->kind = eng::ParticleKind::Smoke;
+        puff->duration = 0.9f;
+        puff->count = 18;
+        puff->spread = 1.1f;
+        puff->color = eng::Color::rgba(70, 60, 70, 230);
+        auto* warning = pan->addComponent<BurnWarning>();
+        warning->timer = timer;
+        warning->glow = &glow->object();
+        warning->smoke = smoke;
+        warning->puff = puff;
+        warning->warningClip = SoundPaths::BurnWarning;
+
+        // What the burn cost, big and red over the station.
+        eng::Image* minus = ui::panel(pan, "MinusCoin", {0, 0.55f}, {1.15f, 0.56f}, pal::coral, 0.28f);
+        minus->shape.outline = 0.05f;
+        ui::picture(&minus->object(), "Coin", "Images/minus_coin", {-0.3f, 0}, {0.42f, 0.42f});
+        ui::label(&minus->object(), "Value", "-" + std::to_string(GameConstant::BURN_FOOD_VALUE), {0.22f, 0.01f},
+                  {0.6f, 0.44f}, 0.4f, pal::white)
+            ->outline = true;
         minus->object().setActive(false);
         timer->MinusCoin = &minus->object();
         pan->setActive(false);

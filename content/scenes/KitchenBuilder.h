@@ -69,6 +69,7 @@ class KitchenBuilder {
     const ShopTheme& theme_;
     eng::SceneObject* canvas_;
     eng::SceneObject* root_;
+    eng::SceneObject* bins_ = nullptr;  // the discard bins, drawn over the plates
     eng::SceneObject* back_;  // mats and lock signs, drawn under everything else
     eng::SceneObject* left_;
     eng::SceneObject* right_;

@@ -19,6 +19,7 @@
 #include "game/audio/SoundMap.h"
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/MapShopSign.h"
+#include "game/meta/Settings.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/ui/ScreenAnchor.h"
 #include "game/ui/ScreenBackdrop.h"
@@ -210,6 +211,15 @@ void buildTopBar(SceneObject* canvas) {
 
     top->txtCoins = pillNumber(bar, names::CoinsContainer, names::CoinsImg, "Images/coin", "txtCoins", 4.0f, 2.9f);
     top->txtGems = pillNumber(bar, names::GemsContainer, names::GemsImg, "Images/gem", "txtGems", 7.3f, 2.4f);
+
+    // The gear beside the title opens the settings; near the middle, it stays on screen on a 4:3
+    // tablet, where the bar's ends are cut off.
+    eng::Button* gear = ui::button(bar, "btnSettings", "", {-3.3f, 0}, {0.9f, 0.9f}, pal::lilac);
+    gear->object().getComponent<eng::Image>()->shape.kind = eng::ShapeKind::Circle;
+    ui::picture(&gear->object(), "Icon", "Images/settings", {0, 0}, {0.6f, 0.6f});
+    auto* opener = gear->object().addComponent<PopupShowHide>();
+    opener->PopupToShow.templatePath = Settings::Template;
+    gear->addListener([opener] { opener->showPopup(); });
 }
 
 void buildMap(eng::Scene& scene) {

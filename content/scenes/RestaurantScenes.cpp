@@ -8,10 +8,16 @@
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
 #include "engine/core/Camera.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/audio/BackgroundMusic.h"
+#include "game/audio/SoundGame.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
+#include "game/level/LevelCounterIcon.h"
+#include "game/level/LevelRuleLabel.h"
+#include "game/level/StarThresholdLabel.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/ui/ScreenAnchor.h"
@@ -87,30 +93,47 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     top->addComponent<ScreenAnchor>();
     auto* bar = top->addComponent<GameTopBar>();
 
+    // Coins toward stars: the bar with its three star marks, each with the coins it stands for.
     SceneObject* coins = ui::node(top, names::CoinsContainer, {-5.6f, 0});
     ui::picture(coins, names::CoinsImg, "emoji:🪙", {-2.75f, 0}, {0.75f, 0.75f});
-    bar->CoinBar = ui::bar(coins, "CoinBar", {0, -0.05f}, {4.6f, 0.42f}, pal::gold, 0);
+    bar->CoinBar = ui::bar(coins, "CoinBar", {0, 0.1f}, {4.6f, 0.4f}, pal::gold, 0);
     float marks[3] = {0.6f, 0.75f, 1.0f};
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
-    for (int i = 0; i < 3; ++i)
-        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off",
-                                {-2.3f + 4.6f * marks[i], 0.02f}, {0.5f, 0.5f});
-    bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.6f, -0.04f}, {2.6f, 0.34f}, 0.3f, pal::white);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.3f + 4.6f * marks[i];
+        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off", {x, 0.12f}, {0.48f, 0.48f});
+        eng::Text* goal = ui::label(coins, "Goal" + std::to_string(i + 1), "0", {x, -0.31f}, {0.66f, 0.26f}, 0.23f,
+                                    pal::gold);
+        auto* threshold = goal->object().addComponent<StarThresholdLabel>();
+        threshold->star = i + 1;
+        threshold->text = goal;
+    }
+    bar->txtCoins = ui::label(coins, "txtCoins", "0/0", {-0.75f, 0.08f}, {2.6f, 0.32f}, 0.29f, pal::white);
     bar->txtCoins->outline = true;
 
+    // The counter: customers still to come (a person) or seconds left (a clock).
     SceneObject* clock = ui::node(top, "TimeContainer", {0.4f, 0});
-    ui::picture(clock, "Icon", "emoji:⏱", {-1.7f, 0}, {0.6f, 0.6f});
+    auto* counterIcon = clock->addComponent<LevelCounterIcon>();
+    counterIcon->image = ui::picture(clock, "Icon", "emoji:🚶", {-1.75f, 0}, {0.66f, 0.66f});
+    counterIcon->customersSprite = "emoji:🚶";
+    counterIcon->clockSprite = "emoji:⏱";
     bar->imgTimeProccess = ui::bar(clock, "imgTimeProccess", {0, -0.05f}, {2.7f, 0.36f}, pal::teal, 1);
     bar->txtCUS_NUM = ui::label(clock, "txtCUS_NUM", "0", {0, -0.04f}, {1.6f, 0.32f}, 0.3f, pal::white);
     bar->txtCUS_NUM->outline = true;
 
     SceneObject* xp = ui::node(top, names::XPContainer, {3.6f, 0});
-    ui::picture(xp, names::XpImg, "emoji:⭐", {-0.55f, 0}, {0.6f, 0.6f});
+    ui::xpBadge(xp, names::XpImg, {-0.55f, 0}, 0.62f);
     bar->txtCoinsXP = ui::label(xp, "txtCoinsXP", "0", {0.35f, -0.02f}, {1.2f, 0.34f}, 0.32f, pal::white);
 
     SceneObject* types = ui::node(top, "LevelTypeContainer", {5.6f, 0});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.72f, 0.72f})->object().setActive(false);
+    // The level's extra rule in words, hanging under its icon.
+    eng::Image* rule = ui::panel(types, "LevelRule", {0, -0.78f}, {2.6f, 0.46f}, pal::coral, 0.23f);
+    rule->shape.outline = 0.04f;
+    auto* ruleLabel = rule->object().addComponent<LevelRuleLabel>();
+    ruleLabel->text = ui::label(&rule->object(), "Text", "", {0, 0.01f}, {2.5f, 0.36f}, 0.28f, pal::white);
+    ruleLabel->text->outline = true;
     bar->LevelTypeContainer = types;
     return bar;
 }
@@ -147,8 +170,20 @@ SceneObject* resultPanel(SceneObject* canvas, const char* name, const char* titl
     return root;
 }
 
+// The level tune on one looping source: the level music starts it and keeps it playing behind the
+// pause screen; the music holder on the same source is what the music switch and the music slider
+// reach, so a change made in the settings over the pause screen is heard at once.
+void buildLevelMusic(eng::Scene& scene) {
+    SceneObject* music = scene.create("LevelMusic");
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->setLoop(true);
+    music->addComponent<SoundGame>()->MapMusic = source;
+    music->addComponent<BackgroundMusic>()->audioSource = source;
+}
+
 void buildShop(eng::Scene& scene, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
+    buildLevelMusic(scene);
     SceneObject* canvas = scene.create("Canvas");
     canvas->setTag(Tags::Canvas);
     canvas->addComponent<ScreenBackdrop>()->color = theme.wall;

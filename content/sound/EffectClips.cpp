@@ -115,6 +115,20 @@ eng::AudioClip arpeggio(const char* path, std::initializer_list<int> notes, floa
     return s.finish(path, 0.75f);
 }
 
+eng::AudioClip burnWarning() {
+    // Two sharp high beeps: something is about to go wrong.
+    ClipSynth s(0.26);
+    for (float t : {0.0f, 0.11f})
+        s.add({.wave = Wave::Square,
+               .start = t,
+               .length = 0.07f,
+               .frequency = n(91),
+               .gain = 0.35f,
+               .envelope = kTick,
+               .duty = 0.5f});
+    return s.finish(SoundPaths::BurnWarning, 0.7f);
+}
+
 eng::AudioClip recycleBin() {
     // Things tumbling into a bin: a few clatters, then the lid.
     ClipSynth s(0.5);
@@ -288,6 +302,7 @@ std::vector<eng::AudioClip> EffectClips::make() {
     clips.push_back(garbageThrow());
     clips.push_back(cooking());
     clips.push_back(arpeggio(SoundPaths::CookingDone, {79, 84, 88}, 0.08f, Wave::Triangle, 0.7));
+    clips.push_back(burnWarning());
     clips.push_back(customerHello());
     clips.push_back(customerAngry());
     clips.push_back(footsteps());

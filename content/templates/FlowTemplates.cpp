@@ -11,6 +11,8 @@
 #include "game/flow/PauseGame.h"
 #include "game/meta/RatingPopup.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/meta/Settings.h"
+#include "game/ui/PopupShowHide.h"
 
 namespace {
 
@@ -45,6 +47,13 @@ void pausePopup(SceneObject& root) {
     ui::button(c, "btnReplay", "REPLAY", {-1.2f, -1.75f}, {2.2f, 0.85f}, pal::lilac,
                [pause] { pause->replayLevel(); });
     ui::button(c, "btnMap", "MAP", {1.2f, -1.75f}, {2.2f, 0.85f}, pal::teal, [pause] { pause->goToMap(); });
+    // The settings open over the pause popup, which stays behind them.
+    eng::Button* gear = ui::button(c, "btnSettings", "", {2.55f, 1.55f}, {0.9f, 0.9f}, pal::lilac);
+    gear->object().getComponent<eng::Image>()->shape.kind = eng::ShapeKind::Circle;
+    ui::picture(&gear->object(), "Icon", "Images/settings", {0, 0}, {0.6f, 0.6f});
+    auto* opener = gear->object().addComponent<PopupShowHide>();
+    opener->PopupToShow.templatePath = Settings::Template;
+    gear->addListener([opener] { opener->showPopup(); });
 }
 
 void ratingPopup(SceneObject& root) {

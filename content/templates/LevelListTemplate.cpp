@@ -22,12 +22,13 @@ constexpr Vec2 kCell{1.35f, 1.4f};
 constexpr int kColumns = 8;
 constexpr Vec2 kView{12.4f, 6.5f};
 
-void levelButton(SceneObject* grid, int level) {
+void levelButton(SceneObject* grid, int level, eng::Text* hint) {
     SceneObject* o = ui::node(grid, "Level" + std::to_string(level), {}, kCell);
     auto* face = o->addComponent<eng::Image>();
     face->color = level % 10 == 0 ? pal::lilac : pal::rose;
     face->shape = {.kind = eng::ShapeKind::Rounded, .cornerRadius = 0.3f, .outline = 0.05f, .gloss = 0.35f, .bevel = 0.08f};
     auto* select = o->addComponent<LevelSelect>();
+    select->lockedHint = hint;
     auto* button = o->addComponent<eng::Button>();
     button->addListener([select] { select->startLevel(); });
 
@@ -40,7 +41,10 @@ void levelButton(SceneObject* grid, int level) {
         ui::picture(stars, "star" + std::to_string(i), "Images/star_on", at, {0.36f, 0.36f})->object().setActive(false);
     }
     eng::Image* locker = ui::panel(o, names::LevelLocker, {0, 0}, kCell, eng::Color::rgba(132, 120, 144), 0.3f);
-    ui::picture(&locker->object(), "Padlock", "Images/lock", {0, 0.05f}, {0.7f, 0.7f});
+    ui::picture(&locker->object(), "Padlock", "Images/lock", {0, 0.17f}, {0.62f, 0.62f});
+    // The number stays readable under the lock, so a player sees which level it is.
+    ui::label(&locker->object(), "Number", std::to_string(level), {0, -0.4f}, {1.1f, 0.36f}, 0.32f, pal::white)
+        ->outline = true;
     locker->object().setActive(false);
 }
 
@@ -65,8 +69,8 @@ void buildLevelList(eng::SceneObject& root) {
     scroll->content = grid;
     const int shop = std::clamp(LevelsSet::getCurrentRestaurant(), 1, GameConstant::RestaurantsNumber);
     const int levels = GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(shop - 1)];
-    for (int level = 1; level <= levels; ++level) levelButton(grid, level);
+    eng::Text* hint = ui::label(card, "Hint", "Drag to see more levels", {0, -4.1f}, {10, 0.34f}, 0.3f, pal::ink, false);
+    for (int level = 1; level <= levels; ++level) levelButton(grid, level, hint);
     layout->layout();
     scroll->setNormalizedPosition({0, 1});  // the list opens at level 1
-    ui::label(card, "Hint", "Drag to see more levels", {0, -4.1f}, {6, 0.3f}, 0.24f, pal::ink, false);
 }

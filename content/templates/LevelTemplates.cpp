@@ -1,5 +1,6 @@
 #include "content/templates/LevelTemplates.h"
 
+#include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
 #include "engine/os/BackButton.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/TapCooldown.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/MissionPopup.h"
+#include "game/level/LevelRuleLabel.h"
 #include "game/level/StarEffect.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/contract/ObjectNames.h"
@@ -55,6 +57,14 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
     // USE takes BUY's place once a stock is bought: a quick second tap must not switch it on as well.
     use->object().addComponent<eng::TapCooldown>();
     use->object().setActive(false);
+    // Switched on: said in words where USE was, and the card lights up.
+    eng::Image* on = ui::panel(p, "isOn", {0, -0.85f}, {1.7f, 0.55f}, pal::teal, 0.27f);
+    on->shape.outline = 0.04f;
+    ui::label(&on->object(), "Label", "ON", {0.18f, 0.01f}, {0.9f, 0.36f}, 0.32f, pal::white)->outline = true;
+    ui::picture(&on->object(), "Tick", "emoji:✅", {-0.45f, 0}, {0.36f, 0.36f});
+    eng::Image* glow = ui::panel(&on->object(), "Glow", {0, 0.85f}, {2.1f, 2.4f}, eng::Color::rgba(60, 190, 170, 60), 0.3f);
+    glow->shape.outline = 0.08f;
+    on->object().setActive(false);
     // The stock on a gold badge: the badge is drawn first, the count over it.
     eng::Image* badge = ui::panel(p, "currentNumber", {0.68f, 0.92f}, {0.78f, 0.44f}, pal::gold, 0.22f);
     eng::Text* count = badge->object().addComponent<eng::Text>("X0", 0.3f);
@@ -68,8 +78,6 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
 
 void missionPopup(SceneObject& root) {
     auto* popup = root.addComponent<MissionPopup>();
-    // The level waits for play: the back key does nothing here rather than pause what has not begun.
-    root.addComponent<eng::BackButton>();
     ui::backdrop(&root);
     eng::Image* card = ui::panel(&root, "Card", {0, -0.2f}, {9.2f, 6.6f}, pal::cream, 0.5f);
     card->shape.outline = 0.08f;
@@ -92,12 +100,18 @@ void missionPopup(SceneObject& root) {
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);
     popup->LevelTypeContainer = types;
+    eng::Image* rule = ui::panel(c, "LevelRule", {-3.75f, 1.85f}, {1.5f, 0.6f}, pal::coral, 0.2f);
+    auto* ruleLabel = rule->object().addComponent<LevelRuleLabel>();
+    ruleLabel->text = ui::label(&rule->object(), "Text", "", {0, 0.01f}, {1.45f, 0.5f}, 0.22f, pal::white);
+    ruleLabel->text->outline = true;
     popup->noBurnBoost =
         boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);
     popup->profitBoost = boosterPanel(c, popup, "profitBoost", "profitBoost", "emoji:💰", "Triple pay", 0);
     popup->fastCooking = boosterPanel(c, popup, "fastCooking", "fastCookBoost", "emoji:⚡", "Fast work", 2.6f);
     ui::button(c, "btnPlay", "PLAY", {0, -2.55f}, {3.2f, 0.95f}, pal::rose,
                [popup] { popup->hideMissionPopup(); });
+    // Back to the map, by this button or the back key.
+    ui::closeButton(c, {4.35f, 3.05f}, [popup] { popup->backToMap(); });
 }
 
 void loadingScreen(SceneObject& root) {
@@ -115,7 +129,11 @@ void loadingScreen(SceneObject& root) {
 
 void registerLevelTemplates(eng::Templates& templates) {
     templates.add(TemplatePaths::CoinEffect, [](SceneObject& root) { spark(root, "emoji:🪙"); });
-    templates.add(TemplatePaths::XpEffect, [](SceneObject& root) { spark(root, "emoji:⭐"); });
+    templates.add(TemplatePaths::XpEffect, [](SceneObject& root) {
+        SceneObject* child = ui::node(&root, "Spark");
+        ui::xpBadge(child, "Picture", {0, 0}, 0.5f);
+        child->addComponent<StarEffect>()->time = 0.8f;
+    });
     templates.add(TemplatePaths::StarParticles, starBurst);
     templates.add(TemplatePaths::MissionPopup, missionPopup);
     templates.add(TemplatePaths::Loading, loadingScreen);

@@ -2,6 +2,7 @@
 
 #include "content/art/GamePalette.h"
 #include "content/ui/PopupCard.h"
+#include "engine/ui/TapCooldown.h"
 #include "content/ui/UiKit.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
@@ -110,6 +111,8 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     auto* levels = play->object().addComponent<PopupShowHide>();
     levels->PopupToShow.templatePath = TemplatePaths::Levels;
     play->addListener([levels] { levels->showPopup(); });
+    // PLAY takes OPEN NOW's place once the shop is bought: a quick second tap must not open the levels.
+    play->object().addComponent<eng::TapCooldown>();
     popup->PlayBtn = &play->object();
 
     eng::Button* kitchen = ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);

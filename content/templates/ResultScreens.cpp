@@ -114,7 +114,7 @@ SceneObject* buildGameWinScreen(SceneObject* canvas) {
         ui::label(&chip->object(), "coinsLevel", "0", {0.18f, 0}, {0.8f, 0.36f}, 0.32f, pal::ink);
     d->setActive(false);
     win->DoubleCoinsBtn = d;
-    eng::Text* note = ui::label(c, "VideoNote", "", {0, -2.75f}, {5.6f, 0.34f}, 0.28f, pal::coral);
+    eng::Text* note = ui::label(c, "VideoNote", "", {0, -2.65f}, {5.6f, 0.24f}, 0.21f, pal::coral);
     note->object().setActive(false);
     win->VideoNote = note;
 

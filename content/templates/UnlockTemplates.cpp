@@ -46,7 +46,8 @@ void buildUnlockRestaurant(eng::SceneObject& root) {
     SceneObject* price = ui::node(card, "Price", {0, -1.25f});
     offer->coinsCost = ui::iconNumber(price, "coinsCost", "Images/coin", {-2.0f, 0}, 0.55f, pal::ink);
     offer->gemsCost = ui::iconNumber(price, "gemsCost", "Images/gem", {1.0f, 0}, 0.55f, pal::ink);
-    ui::button(card, "btnBuy", "OPEN", {0, -2.45f}, {3.2f, 0.95f}, pal::teal, [offer] { offer->unlockRestaurants(); });
+    offer->txtMissing = ui::label(card, "Missing", "", {0, -1.85f}, {8, 0.36f}, 0.32f, pal::coral);
+    ui::button(card, "btnBuy", "OPEN", {0, -2.55f}, {3.2f, 0.85f}, pal::teal, [offer] { offer->unlockRestaurants(); });
 }
 
 void buildUnlockRestaurantComplete(eng::SceneObject& root) {

@@ -64,6 +64,17 @@ eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at,
     return value;
 }
 
+eng::Image* xpBadge(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, float diameter) {
+    eng::Image* badge = panel(parent, name, at, {diameter, diameter}, palette::lilac, diameter / 2);
+    badge->shape.kind = eng::ShapeKind::Circle;
+    badge->shape.outline = 0.06f;
+    badge->shape.gloss = 0.45f;
+    label(&badge->object(), "Label", "XP", {0, 0.01f}, {diameter * 0.8f, diameter * 0.5f}, diameter * 0.42f,
+          palette::white)
+        ->outline = true;
+    return badge;
+}
+
 eng::Image* backdrop(eng::SceneObject* parent) {
     auto* img = node(parent, "Backdrop", {0, 0}, {eng::Camera::kViewWidth * 1.5f, eng::Camera::kViewHeight * 1.5f})
                     ->addComponent<eng::Image>();

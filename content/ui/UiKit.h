@@ -39,6 +39,9 @@ eng::Button* button(eng::SceneObject* parent, const std::string& name, const std
 eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color fill,
                 float amount = 1);
 
+// The experience icon: a round badge reading "XP", never to be taken for a star.
+eng::Image* xpBadge(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, float diameter);
+
 // A full-view dim backdrop that swallows taps, for popups.
 eng::Image* backdrop(eng::SceneObject* parent);
 

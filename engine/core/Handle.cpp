@@ -2,9 +2,11 @@
 
 namespace eng {
 
+// Never destroyed: objects torn down among the statics at exit (the services' registry) still
+// release their handles into it.
 HandleTable& HandleTable::global() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable;
+    return *table;
 }
 
 HandleId HandleTable::acquire(Handled* owner) {

@@ -20,7 +20,7 @@ LogState& state() {
 
 const char* prefix(Level level) {
     switch (level) {
-        case Level::Info: return "";
+        case Level::Info: return "info: ";
         case Level::Warning: return "warning: ";
         case Level::Error: return "error: ";
     }

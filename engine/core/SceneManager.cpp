@@ -14,12 +14,34 @@ std::vector<std::string> SceneManager::sceneNames() const {
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(const std::string& name) {
+    for (const auto& queued : loads_)
+        if (queued->name_ == name) return queued;
     auto load = std::shared_ptr<SceneLoad>(new SceneLoad(name));
     loads_.push_back(load);
     return load;
 }
 
+namespace {
+// Whatever the presenter does, the load may activate once it has finished.
+Routine presentAndRelease(std::shared_ptr<SceneLoad> load, Routine presenter) {
+    co_await std::move(presenter);
+    load->allowSceneActivation = true;
+}
+}  // namespace
+
+std::shared_ptr<SceneLoad> SceneManager::loadSceneWith(const std::string& name, const Presenter& presenter) {
+    for (const auto& queued : loads_)
+        if (queued->name_ == name) return queued;
+    auto load = loadSceneAsync(name);
+    load->allowSceneActivation = false;
+    // No owner: no object's end stops it.
+    Engine::current().routines().start(HandleId{}, presentAndRelease(load, presenter(load)));
+    return load;
+}
+
 void SceneManager::loadSceneNow(const std::string& name) {
+    // Loads asked for before are dropped; their presenters see them as done and end.
+    for (const auto& load : loads_) load->done_ = true;
     loads_.clear();
     activate(name);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Routine.h"
+
 namespace eng {
 
 class Scene;
@@ -36,8 +38,17 @@ public:
     bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
     std::vector<std::string> sceneNames() const;
 
-    // Starts a background load; the caller may hold activation through allowSceneActivation.
+    // Starts a background load; the caller may hold activation through allowSceneActivation. Asking
+    // for a scene whose load is already queued joins that load instead of queueing a second one.
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    // A load with activation held, shown by presenter (a loading screen) until it is done. The
+    // presenter runs as the scene manager's own routine, not the asking screen's: closing or
+    // destroying that screen cannot strand the load, and activation is allowed when the presenter
+    // ends, so a load never waits for ever. Joining a queued load starts no second presenter.
+    using Presenter = std::function<Routine(std::shared_ptr<SceneLoad>)>;
+    std::shared_ptr<SceneLoad> loadSceneWith(const std::string& name, const Presenter& presenter);
+    // True from the moment a load is asked for until its scene is active.
+    bool isLoading() const { return !loads_.empty(); }
     // Switches at the start of the next frame.
     void loadScene(const std::string& name) { loadSceneAsync(name); }
     // Switches right now; for start-up and tests, never from inside a frame.

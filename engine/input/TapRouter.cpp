@@ -118,8 +118,18 @@ void TapRouter::dispatchPending() {
             case Pending::Down: pointerDown(e.point); break;
             case Pending::Move: pointerMove(e.point); break;
             case Pending::Up: pointerUp(e.point); break;
+            case Pending::Scroll: scroll(e.point, e.notches); break;
         }
     }
+}
+
+SceneObject* TapRouter::scroll(Vec2 point, Vec2 notches) {
+    for (SceneObject* o = hitTest(point); o; o = o->parent())
+        if (DragHandler* h = dragHandlerOf(*o)) {
+            h->onScroll(notches);
+            return o;
+        }
+    return nullptr;
 }
 
 void TapRouter::pointerDown(Vec2 point) {

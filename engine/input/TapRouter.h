@@ -38,6 +38,8 @@ public:
     virtual void onBeginDrag(const DragEvent&) {}
     virtual void onDrag(const DragEvent&) {}
     virtual void onEndDrag(const DragEvent&) {}
+    // The mouse wheel turned over it: notches, y positive for scrolling up.
+    virtual void onScroll(Vec2 /*notches*/) {}
     // True when the object's rect also bounds what its descendants show and where they take taps.
     virtual bool clipsDescendants() const { return false; }
 };
@@ -58,12 +60,15 @@ public:
     void queuePointerDown(Vec2 point) { pending_.push_back({Pending::Down, point}); }
     void queuePointerMove(Vec2 point) { pending_.push_back({Pending::Move, point}); }
     void queuePointerUp(Vec2 point) { pending_.push_back({Pending::Up, point}); }
+    void queueScroll(Vec2 point, Vec2 notches) { pending_.push_back({Pending::Scroll, point, notches}); }
     void dispatchPending();
 
     // Delivers at once. pointerUp returns the object that took the tap, if the press was a tap.
     void pointerDown(Vec2 point);
     void pointerMove(Vec2 point);
     SceneObject* pointerUp(Vec2 point);
+    // The wheel over `point`: the nearest drag handler at or above the object there scrolls; returns it.
+    SceneObject* scroll(Vec2 point, Vec2 notches);
     bool pointerPressed() const { return pressed_; }
     bool dragging() const { return dragging_; }
 
@@ -75,8 +80,9 @@ public:
 
 private:
     struct Pending {
-        enum Kind { Tap, Down, Move, Up } kind;
+        enum Kind { Tap, Down, Move, Up, Scroll } kind;
         Vec2 point;
+        Vec2 notches{};
     };
     void endDrag(Vec2 point);
 

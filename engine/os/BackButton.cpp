@@ -5,6 +5,8 @@
 namespace eng {
 
 SceneObject* BackButton::press(Engine& engine) {
+    // While a scene loads, the screen that asked for it must stay as it is.
+    if (engine.scenes().isLoading()) return nullptr;
     // Pick first, call afterwards: a listener may close (destroy) its popup.
     Ref<BackButton> top;
     engine.forEachObject([&](SceneObject& o) {

@@ -23,7 +23,8 @@ class BackButton : public Behaviour {
     void removeAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
 
-    // Delivers one press; returns the object that heard it (null when no one listens).
+    // Delivers one press; returns the object that heard it (null when no one listens, and while a
+    // scene is loading, when the key does nothing).
     static SceneObject* press(Engine& engine);
 
   private:

@@ -175,7 +175,11 @@ void Window::run(Engine& engine) {
         Uint64 now = SDL_GetPerformanceCounter();
         engine.frame(clampFrameSeconds(static_cast<double>(now - last) / ticksPerSecond));
         last = now;
-        draw(engine);
+        scene_->draw(engine);
+        // Half of what is left of the frame draws ahead the pictures of scenes to come; before the
+        // present, which may wait for the display.
+        if (double spare = pacer.period() - since(frameStart); spare > 0.002) scene_->warmUp(spare / 2);
+        SDL_RenderPresent(renderer_.get());
         double spent = since(frameStart);
         if (frameStats_) frameStats_->add(spent);
         bool trusted = pacer.vsyncWorks();
@@ -202,6 +206,9 @@ void Window::handle(const WindowEvent& event, Engine& engine) {
         case WindowEventKind::PointerMove:
         case WindowEventKind::PointerUp:
             handlePointer(event, engine);
+            break;
+        case WindowEventKind::Wheel:
+            engine.input().queueScroll(event.point, event.wheel);
             break;
         case WindowEventKind::EnterBackground:
         case WindowEventKind::FocusLost:
@@ -249,11 +256,6 @@ void Window::handlePointer(const WindowEvent& event, Engine& engine) {
 
 void Window::refreshScreen(Engine& engine) {
     engine.screen() = currentScreen();
-}
-
-void Window::draw(Engine& engine) {
-    scene_->draw(engine);
-    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace eng

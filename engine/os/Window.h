@@ -85,7 +85,6 @@ class Window {
     void handle(const WindowEvent& event, Engine& engine);
     void handlePointer(const WindowEvent& event, Engine& engine);
     void refreshScreen(Engine& engine);
-    void draw(Engine& engine);
 
     bool vsync_;
     bool closing_ = false;

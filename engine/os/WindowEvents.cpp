@@ -26,6 +26,16 @@ WindowEvent mouseButton(const SDL_MouseButtonEvent& b, const ViewMapping& mappin
     return pointer(WindowEventKind::PointerDown, scene, WindowEvent::kMousePointer);
 }
 
+WindowEvent mouseWheel(const SDL_MouseWheelEvent& w, const ViewMapping& mapping) {
+    if (w.which == SDL_TOUCH_MOUSEID) return {};
+    const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    WindowEvent e{WindowEventKind::Wheel,
+                  mapping.windowToScene(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY)),
+                  WindowEvent::kMousePointer};
+    e.wheel = {flip * w.preciseX, flip * w.preciseY};
+    return e;
+}
+
 WindowEvent mouseMotion(const SDL_MouseMotionEvent& m, const ViewMapping& mapping) {
     // Hover is not a drag: only moves with the button held count.
     if (m.which == SDL_TOUCH_MOUSEID || !(m.state & SDL_BUTTON_LMASK)) return {};
@@ -91,6 +101,8 @@ WindowEvent translateEvent(const SDL_Event& event, const ViewMapping& mapping) {
             return mouseButton(event.button, mapping, false);
         case SDL_MOUSEMOTION:
             return mouseMotion(event.motion, mapping);
+        case SDL_MOUSEWHEEL:
+            return mouseWheel(event.wheel, mapping);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

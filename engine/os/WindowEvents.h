@@ -1,6 +1,6 @@
 #pragma once
 // What one SDL event means to the game, worked out without a window: pointer presses, drags and
-// releases in scene units, the back key, full screen, quitting, resizing and the app going to the
+// releases in scene units, the mouse wheel, the back key, full screen, quitting, resizing and the app going to the
 // background. A touch reaches the game once: SDL's mouse copies of touches and touch copies of mouse
 // clicks are dropped here, so a finger on a touch screen never taps twice.
 
@@ -19,6 +19,7 @@ enum class WindowEventKind {
     PointerDown,
     PointerMove,
     PointerUp,
+    Wheel,
     Back,
     ToggleFullscreen,
     Quit,
@@ -36,6 +37,7 @@ struct WindowEvent {
     WindowEventKind kind = WindowEventKind::None;
     Vec2 point{};           // scene units, for pointer events
     int64_t pointerId = 0;  // tells fingers apart during a drag
+    Vec2 wheel{};           // Wheel: notches turned, y positive away from the player (scroll up)
 };
 
 // A press outside the camera's viewport (in the side bars) is ignored; moves and releases are kept

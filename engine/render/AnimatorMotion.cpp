@@ -49,6 +49,14 @@ Motion happy(float t) {
     return m;
 }
 
+// A leg swinging from the hip, two steps a second; the two legs of a figure play opposite phases.
+Motion step(float t, float phase) {
+    Motion m;
+    m.rotation = 24 * phase * wave(t, 1.0f);
+    m.pivot = {0, 0.5f};  // the hip, at the top of the leg
+    return m;
+}
+
 Motion pulse(float t) {
     Motion m;
     float s = 1 + 0.07f * (0.5f + 0.5f * wave(t, 1.5f));
@@ -67,6 +75,8 @@ Motion AnimatorMotion::of(std::string_view state, float t) {
     if (state == "Moving" || state == "Walk") return moving(t);
     if (state == "Happy") return happy(t);
     if (state == "Pulse") return pulse(t);
+    if (state == "StepA") return step(t, 1);
+    if (state == "StepB") return step(t, -1);
     return {};
 }
 

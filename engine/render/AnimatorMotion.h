@@ -2,8 +2,8 @@
 // The small procedural motions the renderer gives an animated object, from its Animator's state and
 // the time in that state: "WobbleEffect" squashes and stretches and settles, "Idle" breathes and
 // bobs, "Angry" shakes and flushes red, "Moving" hops along as it walks, "Happy" bounces, "Pulse"
-// throbs. Unknown states stand still. Applied at draw time to the object and everything under it;
-// the scene itself is never moved.
+// throbs, "StepA" and "StepB" swing a leg from the hip in opposite phases. Unknown states stand
+// still. Applied at draw time to the object and everything under it; the scene itself is never moved.
 
 #include <string_view>
 

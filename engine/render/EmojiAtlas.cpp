@@ -46,7 +46,8 @@ Pixels half(const Pixels& src) {
     return out;
 }
 
-// The glyph's pixels centred in a full cell, shrunk (box filter) if it is larger than one.
+// The glyph's pixels centred in a full cell, shrunk (box filter) if it is larger than one. Each box
+// is summed in place, as average() would sum it, without gathering its pixels first.
 Pixels toCell(SDL_Surface* s) {
     Pixels cell{EmojiAtlas::kCellW, EmojiAtlas::kCellH, {}};
     cell.argb.assign(static_cast<size_t>(cell.w) * cell.h, 0);
@@ -58,12 +59,18 @@ Pixels toCell(SDL_Surface* s) {
         for (int x = 0; x < w; ++x) {
             int sx0 = static_cast<int>(x / k), sy0 = static_cast<int>(y / k);
             int sx1 = std::max(sx0 + 1, static_cast<int>((x + 1) / k)), sy1 = std::max(sy0 + 1, static_cast<int>((y + 1) / k));
-            std::vector<uint32_t> box;
+            uint32_t n = 0, a = 0, r = 0, g = 0, b = 0;
             for (int sy = sy0; sy < std::min(sy1, s->h); ++sy)
-                for (int sx = sx0; sx < std::min(sx1, s->w); ++sx)
-                    box.push_back(reinterpret_cast<const uint32_t*>(rows + sy * s->pitch)[sx]);
+                for (int sx = sx0; sx < std::min(sx1, s->w); ++sx) {
+                    uint32_t p = reinterpret_cast<const uint32_t*>(rows + sy * s->pitch)[sx], pa = p >> 24;
+                    ++n;
+                    a += pa;
+                    r += ((p >> 16) & 255) * pa;
+                    g += ((p >> 8) & 255) * pa;
+                    b += (p & 255) * pa;
+                }
             cell.argb[static_cast<size_t>(y + oy) * cell.w + x + ox] =
-                box.empty() ? 0 : average(box.data(), static_cast<int>(box.size()));
+                a == 0 ? 0 : ((a / n) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
         }
     return cell;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/GeometryPainter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -61,12 +62,107 @@ bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV
     return true;
 }
 
+bool GeometryPainter::unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& m, int width,
+                                     int height, SDL_Rect& dst) const {
+    float u0, v0, u1, v1;
+    if (m.b != 0 || m.c != 0 || !asRect(tris, u0, v0, u1, v1) || u0 != 0 || v0 != 0 || u1 != 1 || v1 != 1)
+        return false;
+    // As copyRect places a whole copy: rounded corners, then a one-pixel slack taken up.
+    Vec2 a = m.apply({rect.x0, rect.y0});
+    Vec2 b = m.apply({rect.x1, rect.y1});
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    dst.w = static_cast<int>(std::lround(x1)) - dst.x;
+    dst.h = static_cast<int>(std::lround(y1)) - dst.y;
+    if (std::abs(dst.w - width) > 1 || std::abs(dst.h - height) > 1) return false;
+    dst.w = width;
+    dst.h = height;
+    return true;
+}
+
+bool GeometryPainter::drawSliced(const TextureRegion& tmpl, int k, int width, int height,
+                                 const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels,
+                                 Color color) {
+    SDL_Rect dst;
+    if (!shortcuts_ || !tmpl.texture || tris.empty() || !unscaledTarget(tris, rect, toPixels, width, height, dst))
+        return false;
+    if (color.a <= 0.002f) return true;
+    SDL_FRect b = bounds(rect, toPixels);
+    if (b.x > clip_.x + clip_.w || b.y > clip_.y + clip_.h || b.x + b.w < clip_.x || b.y + b.h < clip_.y) return true;
+    SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    ++drawCalls_;
+    triangles_ += 2;
+    SDL_SetTextureColorMod(tmpl.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tmpl.texture, c.a);
+    const int tw = tmpl.source.w, th = tmpl.source.h;
+    // Each piece goes as copySliced sends a copy: the template's plain white filled, its rim blended.
+    auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
+        SDL_Rect from{tmpl.source.x + sx, tmpl.source.y + sy, w, h};
+        SDL_Rect to{dst.x + dx, dst.y + dy, w, h};
+        copySliced(tmpl, from, to, c);
+    };
+    // Corners.
+    copy(0, 0, k, k, 0, 0);
+    copy(tw - k, 0, k, k, width - k, 0);
+    copy(0, th - k, k, k, 0, height - k);
+    copy(tw - k, th - k, k, k, width - k, height - k);
+    // Edges in tiles of the template's straight stretch.
+    for (int x = k, tile = tw - 2 * k; x < width - k; x += tile) {
+        int w = std::min(tile, width - k - x);
+        copy(k, 0, w, k, x, 0);
+        copy(k, th - k, w, k, x, height - k);
+    }
+    for (int y = k, tile = th - 2 * k; y < height - k; y += tile) {
+        int h = std::min(tile, height - k - y);
+        copy(0, k, k, h, 0, y);
+        copy(tw - k, k, k, h, width - k, y);
+    }
+    fill({dst.x + k, dst.y + k, width - 2 * k, height - 2 * k}, c);
+    return true;
+}
+
 bool GeometryPainter::copies(const std::vector<UV>& tris, const Affine2& m) {
     float u0, v0, u1, v1;
     return m.b == 0 && m.c == 0 && asRect(tris, u0, v0, u1, v1);
 }
 
+void GeometryPainter::setDirectSurface(SDL_Surface* surface) {
+    direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+bool GeometryPainter::blendDirect(const SDL_Rect& dst, SDL_Color c) {
+    SDL_Rect clip = clip_, bounds{0, 0, direct_->w, direct_->h}, area;
+    if (!SDL_IntersectRect(&clip, &bounds, &clip) || !SDL_IntersectRect(&dst, &clip, &area)) return true;
+    // Whatever SDL still has queued lands first.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) != 0) return false;
+    // SDL's blend of a colour: each channel becomes c * a / 255 + (255 - a) * d / 255, alpha
+    // a + (255 - a) * d / 255, in whole numbers. x / 255 is (x + 1 + (x >> 8)) >> 8 for every x
+    // up to 255 * 255, which lets the compiler work on many channels at once.
+    const uint32_t a = c.a, keep = 255 - a;
+    const uint8_t add[4] = {static_cast<uint8_t>(c.b * a / 255), static_cast<uint8_t>(c.g * a / 255),
+                            static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(a)};  // B G R A in memory
+    uint8_t pattern[64];
+    for (int i = 0; i < 64; ++i) pattern[i] = add[i & 3];
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch + area.x * 4;
+        int n = area.w * 4, i = 0;
+        for (; i + 64 <= n; i += 64)
+            for (int j = 0; j < 64; ++j) {
+                uint32_t t = keep * row[i + j];
+                row[i + j] = static_cast<uint8_t>(pattern[j] + ((t + 1 + (t >> 8)) >> 8));
+            }
+        for (; i < n; ++i) {
+            uint32_t t = keep * row[i];
+            row[i] = static_cast<uint8_t>(add[i & 3] + ((t + 1 + (t >> 8)) >> 8));
+        }
+    }
+    if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+    return true;
+}
+
 void GeometryPainter::fill(const SDL_Rect& dst, SDL_Color c) {
+    if (shortcuts_ && direct_ && c.a < 255 && blendDirect(dst, c)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque colour replaces what lies below, so it needs no blending (and SDL then fills rows
     // at memory speed). Blending at alpha 255 gives the same pixels.

@@ -43,11 +43,19 @@ public:
     // Returns false when nothing was drawn (empty, fully transparent or outside the clip).
     bool draw(const TextureRegion& region, const std::vector<UV>& triangles, const LocalRect& rect,
               const Affine2& toPixels, Color color);
+    // A width x height picture assembled from the nine slices of a template (see ShapeRaster::slices):
+    // corners and edge tiles copied, the inside filled. False (nothing drawn) unless the picture is an
+    // unscaled whole-pixel copy; the caller then draws the whole picture.
+    bool drawSliced(const TextureRegion& tmpl, int margin, int width, int height, const std::vector<UV>& triangles,
+                    const LocalRect& rect, const Affine2& toPixels, Color color);
     // Whether triangles under a transform make an unrotated rectangle, drawn as a whole-pixel copy.
     static bool copies(const std::vector<UV>& triangles, const Affine2& toPixels);
     // The pixel bounds of a local rect under a transform.
     static SDL_FRect bounds(const LocalRect& rect, const Affine2& toPixels);
 
+    // The software renderer's target surface (ARGB8888), where translucent fills are blended by
+    // this painter itself with SDL's own arithmetic, many pixels at a time; null: SDL blends them.
+    void setDirectSurface(SDL_Surface* surface);
     // Off: every copy is one whole SDL copy, the reference the shortcuts must match pixel for pixel.
     void setShortcuts(bool on) { shortcuts_ = on; }
 
@@ -60,12 +68,20 @@ private:
     bool copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
                   const Affine2& toPixels, SDL_Color color);
     void fill(const SDL_Rect& dst, SDL_Color color);
+    // The whole-pixel rectangle an unscaled copy of a width x height picture covers; false when the
+    // copy would be scaled, turned or cut.
+    bool unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels, int width,
+                        int height, SDL_Rect& dst) const;
     // An unscaled copy of src to dst, cut into a fill of the opaque part and copies of the rest.
     void copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
 
     SDL_Renderer* renderer_;
     SDL_Rect clip_{0, 0, 1 << 20, 1 << 20};
     std::vector<SDL_Vertex> vertices_;
+    // Blends a translucent colour over dst on the direct surface; false when it cannot.
+    bool blendDirect(const SDL_Rect& dst, SDL_Color color);
+
+    SDL_Surface* direct_ = nullptr;
     bool shortcuts_ = true;
     int drawCalls_ = 0;
     int triangles_ = 0;

@@ -3,9 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <map>
+
 #include "engine/core/Log.h"
 
 namespace eng {
+namespace {
+// The live targets by renderer; one thread draws, so a plain map will do.
+std::map<SDL_Renderer*, SDL_Surface*>& targets() {
+    static std::map<SDL_Renderer*, SDL_Surface*> all;
+    return all;
+}
+}  // namespace
+
+SDL_Surface* OffscreenTarget::surfaceOf(SDL_Renderer* renderer) {
+    auto it = targets().find(renderer);
+    return it == targets().end() ? nullptr : it->second;
+}
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) {
@@ -15,9 +29,11 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) log::error(std::string("offscreen renderer failed: ") + SDL_GetError());
+    if (renderer_) targets()[renderer_] = surface_;
 }
 
 OffscreenTarget::~OffscreenTarget() {
+    if (renderer_) targets().erase(renderer_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }

@@ -36,6 +36,9 @@ public:
     uint32_t rgba(int x, int y) const;
     Color color(int x, int y) const;
     bool savePng(const std::string& path) const;
+    // The surface an offscreen target's renderer draws into, for drawing code that writes pixels
+    // itself; null for any other renderer.
+    static SDL_Surface* surfaceOf(SDL_Renderer* renderer);
 
 private:
     int width_, height_;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -13,7 +14,9 @@
 #include "engine/render/EmojiAtlas.h"
 #include "engine/render/FontFiles.h"
 #include "engine/render/GeometryPainter.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/ParticleModel.h"
+#include "engine/render/ShapeRaster.h"
 #include "engine/render/ShapeTextures.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/render/TextPainter.h"
@@ -27,6 +30,13 @@ namespace eng {
 namespace {
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Whether the template's inside (past the corner margin) is plain opaque white, as slicing assumes.
+bool slicedInside(const CachedTexture& t, const ShapeRaster::Slices& cut) {
+    int k = cut.margin;
+    return t.opaque.x <= k && t.opaque.y <= k && t.opaque.x + t.opaque.w >= t.width - k &&
+           t.opaque.y + t.opaque.h >= t.height - k;
+}
 
 const std::vector<UV>& wholeQuad() {
     static const std::vector<UV> quad = FillGeometry::triangles(FillMethod::None, FillOrigin::Start, true, 1);
@@ -82,7 +92,12 @@ public:
     }
 
     void draw(Engine& engine);
-    void setArt(const SpriteTable* art) { resolver_.setTable(art); }
+    void setArt(const SpriteTable* art) {
+        resolver_.setTable(art);
+        warmList_.clear();
+        warmListed_ = false;
+    }
+    bool warmUp(double seconds);
     const RenderStats& stats() const { return stats_; }
     void setShortcuts(bool on) {
         shortcuts_ = on;
@@ -120,7 +135,23 @@ private:
     SDL_Rect clip_{};
     RenderStats stats_;
     bool shortcuts_ = true;
+    std::vector<std::string> warmList_;  // glyphs still to draw ahead, last first
+    bool warmListed_ = false;
 };
+
+bool SceneRenderer::Impl::warmUp(double seconds) {
+    if (!warmListed_) {
+        warmListed_ = true;
+        if (const SpriteTable* table = resolver_.table()) warmList_ = table->glyphs();
+        std::reverse(warmList_.begin(), warmList_.end());
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!warmList_.empty() && std::chrono::steady_clock::now() < until) {
+        emoji_.glyph(warmList_.back());
+        warmList_.pop_back();
+    }
+    return !warmList_.empty();
+}
 
 void SceneRenderer::Impl::setClip(const SDL_Rect& r) {
     clip_ = r;
@@ -132,6 +163,7 @@ void SceneRenderer::Impl::draw(Engine& engine) {
     ViewMapping mapping(engine.screen(), engine.camera());
     pixels_ = pixelTransform(mapping);
     painter_.resetCounts();
+    painter_.setDirectSurface(OffscreenTarget::surfaceOf(renderer_));
     stats_ = {};
 
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,6 +308,16 @@ void SceneRenderer::Impl::drawShape(const ShapeStyle& style, LocalRect r, const 
         painter_.draw({nullptr, {0, 0, w, h}, w, h}, tris, r, toPx, color);
         return;
     }
+    // A box panel larger than its corners is drawn from a small template of nine slices, whatever
+    // its size: no texture per size (a card in its opening tween passes through dozens).
+    float ppu = std::min(sx, sy);
+    if (shortcuts_ && GeometryPainter::copies(tris, toPx))
+        if (ShapeRaster::Slices cut = ShapeRaster::slices(style, w, h, ppu); !cut.empty())
+            if (const CachedTexture* t = shapes_.get(style, cut.width, cut.height, ppu); t && slicedInside(*t, cut))
+                if (painter_.drawSliced({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque,
+                                         t->visible},
+                                        cut.margin, w, h, tris, r, toPx, color))
+                    return;
     const CachedTexture* t = shapes_.get(style, w, h, std::min(sx, sy));
     if (!t) return;
     painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible}, tris, r, toPx,
@@ -355,6 +397,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SpriteTable* art)
 SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::setArt(const SpriteTable* art) { impl_->setArt(art); }
 void SceneRenderer::setShortcuts(bool on) { impl_->setShortcuts(on); }
+bool SceneRenderer::warmUp(double seconds) { return impl_->warmUp(seconds); }
 void SceneRenderer::draw(Engine& engine) { impl_->draw(engine); }
 const RenderStats& SceneRenderer::stats() const { return impl_->stats(); }
 std::vector<std::string> SceneRenderer::missingSprites() const { return impl_->missing(); }

@@ -50,6 +50,10 @@ public:
     // Clears to black (the side bars), fills the camera's viewport with its background and draws
     // the scene. Does not present.
     void draw(Engine& engine);
+    // Draws ahead, for at most `seconds`, the art table's emoji that no frame has needed yet, so
+    // that the first frame of the next scene finds them ready; call it in the idle rest of a frame
+    // (the window does). Returns whether any remain.
+    bool warmUp(double seconds);
     const RenderStats& stats() const;
     // Sprite paths that had no art so far.
     std::vector<std::string> missingSprites() const;

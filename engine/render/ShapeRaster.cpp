@@ -132,6 +132,64 @@ ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int heigh
     return out;
 }
 
+namespace {
+
+// The smallest power of two above n.
+float powerAbove(float n) {
+    float p = 1;
+    while (p <= n) p *= 2;
+    return p;
+}
+// Whether [lo, hi] holds no power of two, so that sums in it round on one grid.
+bool oneBinade(float lo, float hi) { return lo >= 1 && powerAbove(lo) > hi; }
+
+}  // namespace
+
+ShapeRaster::Slices ShapeRaster::slices(const ShapeStyle& s, int width, int height, float ppu) {
+    bool box = s.kind == ShapeKind::Rect || s.kind == ShapeKind::Rounded;
+    if (!box || s.gloss > 0 || s.feather > 0 || !(ppu > 0)) return {};
+    float radius = s.kind == ShapeKind::Rect ? 0 : std::max(s.cornerRadius * ppu, 0.f);
+    float outline = std::max(s.outline * ppu, 0.f), bevel = std::max(s.bevel * ppu, 0.f);
+    float reach = radius + outline + bevel;
+    if (!(reach < 2048)) return {};
+    Slices out;
+    out.margin = static_cast<int>(std::ceil(reach)) + 3;
+    const int k = out.margin;
+    constexpr int kTile = 64;  // the template's straight stretch of edge
+    out.width = 2 * k + kTile;
+    out.height = out.width;
+    if (bevel > 0) {
+        // The lip sums a height with half the lip; both the picture's rows and the template's must
+        // round on one grid.
+        float hh = height * 0.5f, lip = bevel / 2;
+        if (!oneBinade(hh - static_cast<float>(k) - lip - 1, hh + lip + 1)) return {};
+        float floorPower = powerAbove(hh - static_cast<float>(k) - lip - 1) / 2;
+        int th = static_cast<int>(std::ceil(floorPower + static_cast<float>(k) + lip + 2));
+        if (!oneBinade(static_cast<float>(th - k) - lip - 1, static_cast<float>(th) + lip + 1) ||
+            powerAbove(static_cast<float>(th)) != powerAbove(hh))
+            return {};
+        out.height = 2 * th;
+    }
+    if (width <= out.width || height <= std::max(out.height, 2 * k + 1)) return {};
+    return out;
+}
+
+PixelImage ShapeRaster::assembleSlices(const PixelImage& tmpl, int k, int width, int height) {
+    PixelImage out{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xFFFFFFFFu)};
+    const int t = tmpl.width;
+    auto pick = [&](int x, int axis, int tside) {
+        if (x < k) return x;
+        if (x >= axis - k) return tside - (axis - x);
+        return k + (x - k) % (tside - 2 * k);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool inside = x >= k && x < width - k && y >= k && y < height - k;
+            if (!inside) out.argb[static_cast<size_t>(y) * width + x] = tmpl.at(pick(x, width, t), pick(y, height, tmpl.height));
+        }
+    return out;
+}
+
 PixelBox ShapeRaster::opaqueBox(const PixelImage& img) {
     constexpr uint32_t kWhite = 0xFFFFFFFFu;
     if (img.empty()) return {};

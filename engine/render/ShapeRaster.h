@@ -45,6 +45,22 @@ public:
     // The smallest rectangle holding every pixel that is not fully transparent.
     static PixelBox visibleBox(const PixelImage& image);
 
+    // Nine slices: a box panel (a rectangle or rounded one, with rim and lip but no gloss or
+    // feather) looks the same at any size along its edges and is plain white inside, so a small
+    // template gives every larger size exactly: its corners as they are, its edges in tiles, its
+    // inside as a fill. The margin is the width of the corner squares.
+    struct Slices {
+        int margin = 0;
+        int width = 0, height = 0;  // of the template
+        bool empty() const { return margin == 0; }
+    };
+    // The template for a width x height picture of the style, or empty when the picture cannot be
+    // sliced (too small, a style with gloss, ...). The lip's arithmetic rounds on the grid of the
+    // heights it spans, so a lipped template is as tall as the picture's binade asks.
+    static Slices slices(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+    // The picture assembled from the template, as the renderer draws it (for tests and checks).
+    static PixelImage assembleSlices(const PixelImage& tmpl, int margin, int width, int height);
+
     // Signed distance in pixels from a point (centre-relative, y up) to the shape's edge, negative
     // inside; halfW and halfH are the half sizes of the box the shape fills.
     static float distance(const ShapeStyle& style, float x, float y, float halfW, float halfH,

@@ -20,6 +20,9 @@ public:
     virtual ~SpriteTable() = default;
     // The art of a sprite path, or null when the table has none.
     virtual const SpriteArt* find(std::string_view path) const = 0;
+    // Every emoji glyph the table's art is drawn with, so that a renderer can draw them ahead of
+    // need in idle time; empty when the table cannot say.
+    virtual std::vector<std::string> glyphs() const { return {}; }
 };
 
 // A table kept in a map. A path that is not listed is also tried by its last segment, so
@@ -29,6 +32,7 @@ public:
     void add(std::string path, SpriteArt art) { entries_[std::move(path)] = std::move(art); }
     const SpriteArt* find(std::string_view path) const override;
     std::vector<std::string> paths() const;
+    std::vector<std::string> glyphs() const override;
     size_t size() const { return entries_.size(); }
 
 private:

@@ -25,6 +25,8 @@ bool decodeGroup(std::string_view group, bool last, std::vector<uint8_t>& out) {
         if (v < 0) return false;
         bits = (bits << 6) | static_cast<uint32_t>(v);
     }
+    // Canonical text leaves the bits beyond the last byte at zero: "Zh==" is not another "Zg==".
+    if ((padding == 2 && (bits & 0xffff) != 0) || (padding == 1 && (bits & 0xff) != 0)) return false;
     out.push_back(static_cast<uint8_t>(bits >> 16));
     if (padding < 2) out.push_back(static_cast<uint8_t>(bits >> 8));
     if (padding < 1) out.push_back(static_cast<uint8_t>(bits));

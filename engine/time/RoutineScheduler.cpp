@@ -147,7 +147,8 @@ void RoutineScheduler::resumeDue(double gameNow, double realNow, uint64_t frame)
     resuming_ = true;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask& task = *tasks_[i].task;
-        if (HandleTable::global().resolve(tasks_[i].owner) == nullptr) {
+        // A routine without an owner (the scene manager's) runs until it ends.
+        if (!tasks_[i].owner.empty() && HandleTable::global().resolve(tasks_[i].owner) == nullptr) {
             destroyTask(task);
             continue;
         }

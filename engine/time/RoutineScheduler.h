@@ -24,6 +24,7 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the routine up to its first wait; returns an id to stop it by (empty if it already ended).
+    // It stops when its owner goes; one started with an empty owner runs until it ends.
     RoutineId start(HandleId owner, Routine routine);
     void stop(RoutineId id);
     void stopAll(HandleId owner);

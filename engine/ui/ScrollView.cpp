@@ -109,6 +109,21 @@ void ScrollView::onDrag(const DragEvent& e) {
     }
 }
 
+void ScrollView::onScroll(Vec2 notches) {
+    if (!content || dragging_) return;
+    Vec3 p = content->localPosition();
+    // Scrolling up shows what is above: the content moves down; on a horizontal list the wheel's
+    // sideways turn moves it, or, on a plain wheel, its up and down.
+    const Vec2 move{-(notches.x != 0 ? notches.x : notches.y) * kUnitsPerNotch, -notches.y * kUnitsPerNotch};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        Range r = range(axis);
+        setAxis(p, axis, std::clamp(axisOf(p, axis) + axisOf(move, axis), r.lo, r.hi));
+    }
+    content->setLocalPosition(p);
+    velocity_ = {};
+}
+
 void ScrollView::onEndDrag(const DragEvent&) {
     dragging_ = false;
     if (!inertia) velocity_ = {};

@@ -39,6 +39,9 @@ public:
     bool receivesTaps() const override { return true; }
     void onBeginDrag(const DragEvent& e) override;
     void onDrag(const DragEvent& e) override;
+    // One wheel notch moves the content this many scene units (a row of a list, about).
+    static constexpr float kUnitsPerNotch = 1.2f;
+    void onScroll(Vec2 notches) override;
     void onEndDrag(const DragEvent& e) override;
     bool clipsDescendants() const override { return true; }
 

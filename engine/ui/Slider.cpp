@@ -19,11 +19,25 @@ void Slider::setValueWithoutNotify(float v) {
     showValue();
 }
 
+void Slider::showValue() {
+    if (fillRect) fillRect->setFillAmount(normalizedValue());
+    if (SceneObject* handle = handleRect.get()) {
+        const float width = object().size().x;
+        Vec3 at = handle->localPosition();
+        at.x = -width / 2 + width * normalizedValue();
+        handle->setLocalPosition(at);
+    }
+}
+
 void Slider::onTap(const TapEvent& e) {
+    follow(e.point);
+}
+
+void Slider::follow(Vec2 point) {
     if (!interactable) return;
     float width = object().size().x;
     if (width <= 0) return;
-    Vec3 local = object().worldToLocal({e.point.x, e.point.y, 0});
+    Vec3 local = object().worldToLocal({point.x, point.y, 0});
     float t = (local.x + width / 2) / width;
     setValue(minValue + (maxValue - minValue) * t);
 }

@@ -1,19 +1,23 @@
 #pragma once
-// A slider: a value between min and max; listeners hear every change.
+// A slider: a value between min and max; listeners hear every change. A tap sets the value from the
+// point touched, and a drag along it follows the finger.
 
 #include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/TapRouter.h"
 #include "engine/ui/Image.h"
 
 namespace eng {
 
-class Slider : public Behaviour {
+class Slider : public Behaviour, public DragHandler {
 public:
     // The picture that shows the value: its fill amount follows the value (a bar's fill).
     Ref<Image> fillRect;
+    // A knob that rides along the slider's width at the value (optional).
+    Ref<SceneObject> handleRect;
     float minValue = 0;
     float maxValue = 1;
     bool interactable = true;
@@ -29,11 +33,13 @@ public:
     // Dragging along the slider sets the value from the touch point.
     bool receivesTaps() const override { return interactable; }
     void onTap(const TapEvent& e) override;
+    void onBeginDrag(const DragEvent& e) override { follow(e.point); }
+    void onDrag(const DragEvent& e) override { follow(e.point); }
+    void onEndDrag(const DragEvent& e) override { follow(e.point); }
 
 private:
-    void showValue() {
-        if (fillRect) fillRect->setFillAmount(normalizedValue());
-    }
+    void follow(Vec2 point);
+    void showValue();
     float clamp(float v) const { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
     float value_ = 0;
     std::vector<std::function<void(float)>> listeners_;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/SceneObject.h"
+#include "game/audio/BackgroundMusic.h"
 #include "game/audio/MusicSource.h"
 #include "game/audio/SettingSoundMusic.h"
 #include "game/audio/SoundKeys.h"
@@ -16,5 +17,8 @@ void SoundMap::start() {
         music->setClip(eng::ClipLibrary::load(SoundKeys::MenuMusic));
         music->setVolume(SettingSoundMusic::getMusicVolume());
         music->play();
+        // Switched off: held from the start, so switching on begins the tune.
+        BackgroundMusic::isEnabledSound = BackgroundMusic::musicOn() ? 1.0f : 0.0f;
+        if (BackgroundMusic::isEnabledSound <= 0) music->pause();
     }
 }

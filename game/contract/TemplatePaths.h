@@ -16,6 +16,8 @@ struct TemplatePaths {
     static constexpr const char* PausePopup = "Game/PausePopup";
     static constexpr const char* PrePlay = "Game/PrePlay";
     static constexpr const char* RateUs = "Game/RateUs";
+    static constexpr const char* RewardPopup = "Game/RewardPopup";
+    static constexpr const char* Settings = "Game/Settings";
     static constexpr const char* SoundManager = "Game/SoundManager";
     static constexpr const char* StarParticles = "Game/StarParticles";
     static constexpr const char* UnlockRestaurant = "Game/UnlockRestaurant";
@@ -23,7 +25,7 @@ struct TemplatePaths {
     static constexpr const char* XpEffect = "Game/XpEffect";
 
     // Every path above, for the content check.
-    static constexpr std::array<const char*, 15> all{
+    static constexpr std::array<const char*, 17> all{
         CoinEffect,
         GemsEffect,
         KitchenUpgrades,
@@ -34,6 +36,8 @@ struct TemplatePaths {
         PausePopup,
         PrePlay,
         RateUs,
+        RewardPopup,
+        Settings,
         SoundManager,
         StarParticles,
         UnlockRestaurant,

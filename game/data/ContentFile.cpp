@@ -24,5 +24,10 @@ std::optional<nlohmann::json> ContentFile::parse(const std::string& contentDir, 
     } catch (const nlohmann::json::parse_error& e) {
         problems.error(relative, "/", std::string("is not valid JSON: ") + e.what());
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (1e400) and the library's other refusals: still a bad
+        // file, never a crash.
+        problems.error(relative, "/", std::string("cannot be read as JSON: ") + e.what());
+        return std::nullopt;
     }
 }

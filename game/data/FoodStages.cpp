@@ -51,7 +51,6 @@ std::optional<StageMatch> FoodStages::nextStage(std::string_view itemName, std::
                 if (!refused && (std::find(history.begin(), history.end(), name) != history.end() ||
                                  previous.find(name) != std::string::npos)) {
                     refused = true;
-                    eng::log::info("Already Added");
                 }
                 if (refused) continue;
                 return StageMatch{&d, &level, &stage, longForm ? name + previous : name};

@@ -1,5 +1,6 @@
 #include "game/data/InteriorUpgradeDB.h"
 
+#include <algorithm>
 #include <cassert>
 
 const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
@@ -10,10 +11,10 @@ const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
     assert(!items.empty() && "a shop without decor items");
     for (const InteriorUpgradeLevel& item : items) {
         if (item.InteriorName == InteriorName) {
-            assert(currentInteriorUpgradeLevel >= 0 &&
-                   currentInteriorUpgradeLevel < static_cast<int>(item.levelNumber.size()) &&
-                   "decor level out of range");
-            return item.levelNumber[static_cast<std::size_t>(currentInteriorUpgradeLevel)];
+            // Callers pass stored levels already clamped; a level beyond the catalogue still reads
+            // its nearest entry rather than memory past it.
+            const int last = static_cast<int>(item.levelNumber.size()) - 1;
+            return item.levelNumber[static_cast<std::size_t>(std::clamp(currentInteriorUpgradeLevel, 0, last))];
         }
     }
     return items.front().levelNumber[1];

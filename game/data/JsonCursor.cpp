@@ -1,6 +1,7 @@
 #include "game/data/JsonCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -90,7 +91,12 @@ float JsonCursor::readFloat() const {
         error("must be a number");
         return 0;
     }
-    return node_->get<float>();
+    const double value = node_->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        error("is outside the range of a 32-bit float");
+        return 0;
+    }
+    return static_cast<float>(value);
 }
 
 bool JsonCursor::readBool() const {

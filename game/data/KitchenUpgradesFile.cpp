@@ -23,10 +23,14 @@ KitchenDishUpgradeDB readStep(const JsonCursor& at) {
     return step;
 }
 
-KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant) {
+KitchenLevelUpgradeDB readLevel(const JsonCursor& at, int restaurant, int itemLevel) {
     KitchenLevelUpgradeDB level;
     if (!at.expectObject({"LevelNumber", "KitchenDishUpgradeDB"})) return level;
-    level.LevelNumber = at["LevelNumber"].readInt();
+    const auto number = at["LevelNumber"].readIntValue();
+    level.LevelNumber = number.value_or(0);
+    if (number && level.LevelNumber != itemLevel)
+        at["LevelNumber"].error("must be " + std::to_string(itemLevel) + ", the item level it prices (" +
+                                std::to_string(level.LevelNumber) + ")");
     const JsonCursor slots = at["KitchenDishUpgradeDB"];
     const auto count = slots.readArraySize();
     const int wanted = KitchenUpgradesLevels::requiredSlots(restaurant);
@@ -58,7 +62,7 @@ void KitchenUpgradesFile::read(const JsonCursor& root, KitchenUpgradesLevels& ou
                              " item levels (" + std::to_string(int(*count)) + ")");
             }
             for (std::size_t k = 0; k < count.value_or(0); ++k)
-                db.levelDB.push_back(readLevel(levels[k], int(r) + 1));
+                db.levelDB.push_back(readLevel(levels[k], int(r) + 1, int(k) + 1));
         }
         out.KitchenUpgradeDB.push_back(std::move(db));
     }

@@ -44,7 +44,9 @@ void GameWin::start() {
     if (LevelType) GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(starRoutine());
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0) openRatingPopup();
+    // The rating comes once the player has seen the stars, not over them.
+    if (!store().hasKey(PreferenceKeys::Rating) && level % 5 == 0)
+        startRoutine(ratingAfterStars(starsRevealSeconds(GameSetting::Current_Stars) + kRatingAfterStars));
     if (DoubleCoinsBtn) DoubleCoinsBtn->setActive(true);
     if (level % 2 == 0 && level >= 4) invoke(kDefaultAdTimer, kDefaultAdDelay, [this] { ShowDefaultAd(); });
 }
@@ -91,6 +93,17 @@ void GameWin::popStar(int index) {
     eng::tween::scale(*star, {1, 1, 1}, 0.35f).ease(eng::Ease::OutBack);
     eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, star, eng::Layout::Reset);
     SoundManager::instance()->Sound_ClickCoin();
+}
+
+double GameWin::starsRevealSeconds(int stars) {
+    if (stars >= 3) return kSecondStarDelay + kThirdStarDelay;
+    if (stars == 2) return kSecondStarDelay;
+    return 0;
+}
+
+eng::Routine GameWin::ratingAfterStars(double seconds) {
+    co_await eng::WaitSeconds{seconds};
+    openRatingPopup();
 }
 
 void GameWin::openRatingPopup() {
@@ -161,7 +174,7 @@ void GameWin::GoNext() {
     recordRun();
     if (isLastLevel(r, n)) {
         // Every win of a shop's last level goes back to the map, a replay as much as the first win.
-        if (r == GameConstant::RestaurantsNumber) eng::log::info("brrr");
+        if (r == GameConstant::RestaurantsNumber) eng::log::info("the last level of the last shop is won");
         leaveTo("Map");
     } else if (n % 2 == 1) {
         if (!(r == 1 && n == 1)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 1);

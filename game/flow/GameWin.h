@@ -31,6 +31,10 @@ class GameWin : public eng::Behaviour {
 
     static constexpr double kSecondStarDelay = 0.5;
     static constexpr double kThirdStarDelay = 1.0;  // after the second
+    // The rating popup waits this long after the last star has popped in, so it never hides them.
+    static constexpr double kRatingAfterStars = 1.2;
+    // Seconds from the screen's opening until its last star shows, for a run of `stars` stars.
+    static double starsRevealSeconds(int stars);
     static constexpr double kDefaultAdDelay = 1.0;
     static constexpr const char* kDefaultAdTimer = "ShowDefaultAd";
     // How long (real time) the double-coins button waits for the video service before it gives up on
@@ -56,6 +60,7 @@ class GameWin : public eng::Behaviour {
     eng::Routine starRoutine();
     void popStar(int index);
     void openRatingPopup();
+    eng::Routine ratingAfterStars(double seconds);
     void recordRun();
     void recordFirstWin(int restaurant, int level);
     void leaveTo(const std::string& scene);

@@ -1,6 +1,10 @@
 #include "game/flow/LevelSelect.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/GlobalFunctions.h"
@@ -43,11 +47,45 @@ bool LevelSelect::locked() const {
     return locker && locker->activeSelf();
 }
 
+std::string LevelSelect::lockedText(int level) {
+    return "Level " + std::to_string(level) + " opens when you win level " + std::to_string(level - 1);
+}
+
+void LevelSelect::shake() {
+    constexpr float kSeconds = 0.4f;
+    constexpr float kReach = 0.12f;  // scene units
+    constexpr float kSwings = 3;
+    if (!shaking_) restX_ = object().localPosition().x;
+    shaking_ = true;
+    eng::tween::cancel(object());
+    eng::Ref<LevelSelect> self(this);
+    eng::tween::value(object(), 0, 1, kSeconds,
+                      [self](float t) {
+                          if (!self) return;
+                          eng::Vec3 at = self->object().localPosition();
+                          at.x = self->restX_ + kReach * (1 - t) *
+                                                    std::sin(t * kSwings * 2 * std::numbers::pi_v<float>);
+                          self->object().setLocalPosition(at);
+                      })
+        .onComplete([self] {
+            if (!self) return;
+            eng::Vec3 at = self->object().localPosition();
+            at.x = self->restX_;
+            self->object().setLocalPosition(at);
+            self->shaking_ = false;
+        });
+}
+
 void LevelSelect::startLevel() {
     // A second tap while the shop is loading must not start a second load.
-    if (locked() || loading_) return;
-    loading_ = true;
+    if (loading_) return;
     SoundManager::instance()->SoundButtonClick();
+    if (locked()) {
+        shake();
+        if (eng::Text* hint = lockedHint.get()) hint->text = lockedText(level_);
+        return;
+    }
+    loading_ = true;
     LevelsSet::SetCurrentRestaurantLevel(level_);
     startRoutine(GlobalFunctions::LoadNewScene("Restaurant" + std::to_string(restaurant_)));
 }

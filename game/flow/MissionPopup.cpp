@@ -1,5 +1,7 @@
 #include "game/flow/MissionPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
@@ -14,6 +16,7 @@
 #include "game/progress/PreferenceKeys.h"
 #include "game/contract/ObjectNames.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
@@ -55,9 +58,9 @@ bool MissionPopup::isOffered(std::string_view boosterType) {
 void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
 
 void MissionPopup::start() {
-    noBurnBoostValue = store().getInt(PreferenceKeys::NoBurnBoost);
-    profitBoostValue = store().getInt(PreferenceKeys::ProfitBoost);
-    fastCookingValue = store().getInt(PreferenceKeys::FastCookBoost);
+    noBurnBoostValue = StoredRange::count(PreferenceKeys::NoBurnBoost);
+    profitBoostValue = StoredRange::count(PreferenceKeys::ProfitBoost);
+    fastCookingValue = StoredRange::count(PreferenceKeys::FastCookBoost);
     if (coinsGoal) coinsGoal->text = std::to_string(GameSetting::STAR1);
     if (LevelTitle) LevelTitle->text = "Level " + std::to_string(GameSetting::currentLevel);
     GameSetting::_gameState = GameState::isPause;
@@ -80,7 +83,7 @@ void MissionPopup::ShowBoosters() {
         Booster b;
         if (!booster(key, b) || !isOffered(key) || !b.panel) continue;
         show(b.panel, "Locker", false);
-        int stock = store().getInt(key);
+        int stock = StoredRange::count(key);
         if (stock <= 0) {
             if (eng::Text* cost = label(b.panel, "btn-buy/cost")) cost->text = std::to_string(b.gemPrice);
             show(b.panel, "btn-buy", true);
@@ -95,8 +98,9 @@ void MissionPopup::ShowBoosters() {
 void MissionPopup::UseBooster(std::string_view boosterType) {
     Booster b;
     if (!booster(boosterType, b)) return;
-    store().setInt(b.key, store().getInt(b.key) - 1);
+    store().setInt(b.key, std::max(0, StoredRange::count(b.key) - 1));
     show(b.panel, "btn-use", false);
+    show(b.panel, "isOn", true);
     if (eng::Text* n = label(b.panel, "currentNumber")) n->text = "X" + std::to_string(store().getInt(b.key));
     *b.flag = true;
 }
@@ -114,7 +118,25 @@ void MissionPopup::BuyBooster(std::string_view boosterType) {
     GlobalFunctions::SubtractGems(b.gemPrice);
 }
 
+void MissionPopup::backToMap() {
+    if (leaving_) return;
+    leaving_ = true;
+    SoundManager::instance()->SoundButtonClick();
+    {
+        eng::StoreTransaction refund;
+        for (const char* key : kKeys) {
+            Booster b;
+            if (!booster(key, b) || !*b.flag) continue;
+            store().setInt(b.key, store().getInt(b.key) + 1);
+            *b.flag = false;
+        }
+    }
+    eng::Time::setTimeScale(1);
+    startRoutine(GlobalFunctions::LoadNewScene("Map"));
+}
+
 void MissionPopup::hideMissionPopup() {
+    if (leaving_) return;
     GameSetting::_gameState = GameState::isPlaying;
     eng::Time::setTimeScale(1);
     if (GameSetting::profitBoostActive)

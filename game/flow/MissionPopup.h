@@ -24,6 +24,9 @@ public:
     void UseBooster(std::string_view boosterType);
     void BuyBooster(std::string_view boosterType);
     void hideMissionPopup();
+    // The way back to the map (close button, back key): no level starts, and a booster switched on
+    // here goes back into its stock, so leaving costs nothing.
+    void backToMap();
 
     // Whether the booster with this stock key is offered on the running level.
     static bool isOffered(std::string_view boosterType);
@@ -48,4 +51,6 @@ private:
     bool booster(std::string_view key, Booster& out);
     static eng::Text* label(eng::SceneObject* panel, const char* path);
     static void show(eng::SceneObject* panel, const char* path, bool visible);
+
+    bool leaving_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/contract/ObjectNames.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -104,17 +105,17 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = store().getInt(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
+    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    AquariumLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, CurrentRestaurant));
-    TablesLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Tables, CurrentRestaurant));
-    TVLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::TV, CurrentRestaurant));
-    PlantsLvl = store().getInt(PreferenceKeys::decorKey(InteriorType::Plants, CurrentRestaurant));
+    AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, CurrentRestaurant);
+    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, CurrentRestaurant);
+    TVLvl = StoredRange::decorLevel(InteriorType::TV, CurrentRestaurant);
+    PlantsLvl = StoredRange::decorLevel(InteriorType::Plants, CurrentRestaurant);
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {

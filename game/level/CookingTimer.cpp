@@ -18,6 +18,7 @@
 #include "game/level/TappableItems.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 }  // namespace
 
 void CookingTimer::getCurrentInteriorLevels() {
-    TablesLvl =
-        eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Tables, GameSetting::currentRestaurant));
+    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, GameSetting::currentRestaurant);
     tablesTimeInfo = InteriorUpgradeDB::instance
                          ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
                          : nullptr;
@@ -202,12 +202,20 @@ void CookingTimer::endBurnCountdown() {
 void CookingTimer::burn() {
     SoundManager::PlaySound(&object(), SoundKeys::GarbageThrow);
     isBurned = true;
+    ++burns;
     GameSetting::foodBurned += 1;
     showMinusCoin();
 }
 
 void CookingTimer::showMinusCoin() {
     if (eng::SceneObject* marker = MinusCoin.get()) {
+        // Each burn rises from the marker's own place, not from where the last one ended.
+        if (!minusCoinRestKnown_) {
+            minusCoinRest_ = marker->localPosition();
+            minusCoinRestKnown_ = true;
+        }
+        eng::tween::cancel(*marker);
+        marker->setLocalPosition(minusCoinRest_);
         marker->setActive(true);
         eng::Ref<eng::SceneObject> ref(marker);
         eng::tween::move(*marker, marker->position() + eng::Vec3{0, kMinusCoinRise, 0}, kMinusCoinSeconds)

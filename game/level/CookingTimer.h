@@ -35,8 +35,8 @@ class CookingTimer : public eng::Behaviour {
                                       "Graphics/INGAME Top GUI/clock2_full"};
     static constexpr float kFastCookSeconds = 1.0f;
     static constexpr float kFasterBeforeDone = 5.0f;
-    static constexpr float kMinusCoinRise = 0.3f;
-    static constexpr float kMinusCoinSeconds = 0.5f;
+    static constexpr float kMinusCoinRise = 0.7f;
+    static constexpr float kMinusCoinSeconds = 1.2f;
 
     eng::Ref<eng::SceneObject> _cookEffect;
     bool isDone = false;
@@ -47,6 +47,8 @@ class CookingTimer : public eng::Behaviour {
     eng::Ref<eng::AudioSource> audio;
     eng::AudioClip sound_done, sound_cooking;
     bool isBurned = false;
+    // Items burned on this station so far (the burn flag itself is cleared at once).
+    int burns = 0;
     std::string imgToReplaceWhenCooked;
     eng::Ref<eng::SceneObject> foodToReplaceWhenCooked;
     bool fastCookEnabled = false;
@@ -87,4 +89,6 @@ class CookingTimer : public eng::Behaviour {
     float fill_ = 0;  // kept here too, for clocks without a dial image
     bool tablesApplied_ = false;
     bool doneSoundPlayed_ = false;
+    eng::Vec3 minusCoinRest_{};
+    bool minusCoinRestKnown_ = false;
 };

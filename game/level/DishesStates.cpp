@@ -6,6 +6,7 @@
 #include "game/data/GameConstant.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ using C = GameConstant;
 
 enum class Effect { unlock, unlockAndShow };
 
-int storedCount(const char* key) {
-    return eng::PreferenceStore::instance().getInt(key);
-}
+int storedCount(const char* key) { return StoredRange::kitchenLevel(key); }
 
 void unlockObject(eng::SceneObject* o, bool show) {
     if (!o) return;

@@ -32,10 +32,11 @@
 #include "game/level/UnlockItem.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
 #include "game/data/TutorialLevels.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ void PlayerController::playVoice(const eng::AudioClip& clip, bool loop) {
 }
 
 void PlayerController::getCurrentInteriorLevels() {
-    auto& store = eng::PreferenceStore::instance();
-    AquariumLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::Aquarium, GameSetting::currentRestaurant));
-    TVLvl = store.getInt(PreferenceKeys::decorKey(InteriorType::TV, GameSetting::currentRestaurant));
+    AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, GameSetting::currentRestaurant);
+    TVLvl = StoredRange::decorLevel(InteriorType::TV, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
     bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", TVLvl);
     dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Aquarium", AquariumLvl);

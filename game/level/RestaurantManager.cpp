@@ -19,10 +19,11 @@
 #include "game/level/PlayerController.h"
 #include "game/progress/LevelsSet.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/contract/TemplatePaths.h"
 #include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/contract/ObjectNames.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -57,7 +58,7 @@ void RestaurantManager::showMissionPopup() {
 }
 
 void RestaurantManager::AddWaitingTimeBonus() {
-    int level = eng::PreferenceStore::instance().getInt(PreferenceKeys::decorKey(InteriorType::Plants, GameSetting::currentRestaurant));
+    const int level = StoredRange::decorLevel(InteriorType::Plants, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
     customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;

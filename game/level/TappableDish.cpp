@@ -1,5 +1,7 @@
 #include "game/level/TappableDish.h"
 
+#include "engine/tween/TweenManager.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -133,6 +135,19 @@ void TappableDish::ResetDrink() {
     setPicture(initialImage);
 }
 
+void TappableDish::showDiscardBin() {
+    eng::SceneObject* bin = discardBin.get();
+    if (!bin) return;
+    eng::tween::cancel(*bin);
+    bin->setActive(true);
+    bin->setLocalScale(0.5f);
+    eng::tween::scale(*bin, {1, 1, 1}, 0.25f).ease(eng::Ease::OutBack);
+    eng::Ref<eng::SceneObject> ref(bin);
+    eng::tween::delayedCall(*bin, kDiscardBinSeconds, [ref] {
+        if (ref) ref->setActive(false);
+    });
+}
+
 void TappableDish::update() {
     doubleTapD = false;
     if (!DishTapped) return;
@@ -156,7 +171,7 @@ void TappableDish::update() {
                     break;
                 }
         object().setActive(false);
-        eng::log::info("DoubleTapD");
+        showDiscardBin();
     }
 }
 

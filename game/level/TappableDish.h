@@ -28,6 +28,10 @@ class TappableDish : public eng::Behaviour {
     const ItemStage* foodStage = nullptr;
     bool customerFound = false;
     eng::Ref<eng::SceneObject> ProfitBioImage;  // the profit booster's marker on the plate
+    // A bin shown for a moment where a plate was thrown away by the double tap (optional; it stands
+    // outside the plate, which hides at once).
+    eng::Ref<eng::SceneObject> discardBin;
+    static constexpr float kDiscardBinSeconds = 1.0f;
 
     // Captured each time the plate becomes active; ResetDish returns to them.
     std::string initialImage;
@@ -63,6 +67,7 @@ class TappableDish : public eng::Behaviour {
     void update() override;
 
   private:
+    void showDiscardBin();
     bool mayServe() const;
     void releaseBeltSlot();
 };

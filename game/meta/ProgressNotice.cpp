@@ -18,7 +18,10 @@ bool ProgressNotice::showIfAny() {
         eng::log::warning(std::string("no template ") + NoticePaths::ProgressNoticePopup + " for: " + text);
         return false;
     }
-    if (auto* notice = popup->getComponent<ProgressNotice>()) notice->message = text;
+    if (auto* notice = popup->getComponent<ProgressNotice>()) {
+        notice->message = text;
+        notice->showMessage();  // at once: the frame that opens it already says it
+    }
     popup->setActive(true);
     return true;
 }
@@ -50,9 +53,11 @@ std::string brokenIntoLines(const std::string& text, size_t width) {
 
 }  // namespace
 
-void ProgressNotice::start() {
+void ProgressNotice::showMessage() {
     if (txtMessage) txtMessage->text = brokenIntoLines(message, 44);
 }
+
+void ProgressNotice::start() { showMessage(); }
 
 void ProgressNotice::Close() {
     GlobalFunctions::playEffect("SoundButtonClick");

@@ -16,6 +16,8 @@ class ProgressNotice : public eng::Behaviour {
 
     // Opens the notice on the canvas when the store has one this session; true when opened.
     static bool showIfAny();
+    // Puts the message into its label, in lines that fit the card.
+    void showMessage();
     // Bound to the button and the back key.
     void Close();
 

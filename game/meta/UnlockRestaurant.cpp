@@ -30,12 +30,22 @@ void UnlockRestaurant::start() {
     if (gemsCost) gemsCost->text = std::to_string(gemsValue);
 }
 
+std::string UnlockRestaurant::missingText(int coinsShort, int gemsShort) {
+    std::string coins = coinsShort > 0 ? std::to_string(coinsShort) + " more coin" + (coinsShort == 1 ? "" : "s") : "";
+    std::string gems = gemsShort > 0 ? std::to_string(gemsShort) + " more gem" + (gemsShort == 1 ? "" : "s") : "";
+    if (coins.empty() && gems.empty()) return "";
+    return "You need " + coins + (!coins.empty() && !gems.empty() ? " and " : "") + gems + ".";
+}
+
 void UnlockRestaurant::unlockRestaurants() {
     SoundManager::instance()->SoundButtonClick();
     if (!offersAShop()) return;
     const int gems = GlobalFunctions::GetGems();
     const int coins = GlobalFunctions::GetCoins();
-    if (gems < gemsValue || coins < coinsValue) return;
+    if (gems < gemsValue || coins < coinsValue) {
+        if (eng::Text* t = txtMissing.get()) t->text = missingText(coinsValue - coins, gemsValue - gems);
+        return;
+    }
     {
         eng::StoreTransaction buying;
         GlobalFunctions::SubtractCoins(coinsValue);

@@ -18,6 +18,8 @@ public:
     eng::Ref<eng::Image> RestaurantImage;
     eng::Ref<eng::Text> gemsCost;
     eng::Ref<eng::Text> coinsCost;
+    // Says what is missing when the player cannot pay (optional).
+    eng::Ref<eng::Text> txtMissing;
 
     int currentRestaurant = 0;
     int gemsValue = 0;
@@ -25,6 +27,8 @@ public:
 
     // Bound to the buy button.
     void unlockRestaurants();
+    // "You need 2000 more coins and 10 more gems." for what the wallet lacks; empty when nothing is.
+    static std::string missingText(int coinsShort, int gemsShort);
 
 protected:
     void start() override;

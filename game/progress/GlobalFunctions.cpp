@@ -162,8 +162,14 @@ void GlobalFunctions::showLevelUp() {
 int GlobalFunctions::getUnlockedRestaurant() { return store().getInt(Keys::UnlockedRestaurant); }
 
 void GlobalFunctions::UnlockRestaurant(int number) {
-    eng::log::info("UnlockRestaurant " + std::to_string(number));
-    if (getUnlockedRestaurant() < number) store().setInt(Keys::UnlockedRestaurant, number);
+    const int open = getUnlockedRestaurant();
+    if (open >= number) {
+        eng::log::info("shop " + std::to_string(number) + " was open already (shops up to " + std::to_string(open) +
+                       " are)");
+        return;
+    }
+    store().setInt(Keys::UnlockedRestaurant, number);
+    eng::log::info("shop " + std::to_string(number) + " is now open");
 }
 
 double GlobalFunctions::checkRewardedVideoHoursPassed() { return kRewardedVideo.hoursPassed(); }
@@ -218,6 +224,9 @@ void GlobalFunctions::onEnable() {
     eng::StoreTransaction volumes;
     if (!store().hasKey(Keys::VolumeMusic)) store().setFloat(Keys::VolumeMusic, 1.0f);
     if (!store().hasKey(Keys::VolumeSound)) store().setFloat(Keys::VolumeSound, 1.0f);
+    // The music switch starts on: an absent switch reads as off, and a new player would hear no
+    // level music at all.
+    if (!store().hasKey(Keys::EnabledSound)) store().setFloat(Keys::EnabledSound, 1.0f);
 }
 
 void GlobalFunctions::start() {
@@ -248,14 +257,21 @@ void GlobalFunctions::writeFirstRunValues() {
 // --- scene navigation and screen helpers ---
 
 eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
+    // The load and its loading screen belong to the scene manager; this only waits for them, so the
+    // screen that asked may close (the back key, a popup's end) without stranding the load.
+    auto load = eng::Engine::current().scenes().loadSceneWith(SceneName, showLoading);
+    while (!load->isDone()) co_await eng::NextFrame{};
+}
+
+eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) {
     eng::Engine& engine = eng::Engine::current();
     // Behind the loading screen nobody sees a frame take longer: the store folds its journal here.
+    // Its holds run on real time: a load asked for while the game stands still (paused, covered by
+    // the social service) must still arrive.
     store().sync();
     eng::Ref<eng::SceneObject> screen =
         engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
-    auto load = engine.scenes().loadSceneAsync(SceneName);
-    load->allowSceneActivation = false;
     eng::Ref<eng::Slider> slider;
     if (screen) {
         const auto& texts = GameConstant::LoadingDescriptions;
@@ -274,11 +290,11 @@ eng::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
         }
         if (load->progress() < 0.3f) {
             if (slider) slider->setValue(0.3f);
-            co_await eng::WaitSeconds{kLoadingHoldLow};
+            co_await eng::WaitRealSeconds{kLoadingHoldLow};
         }
         if (load->progress() == 0.9f) {
             if (slider) slider->setValue(0.9f);
-            co_await eng::WaitSeconds{kLoadingHoldHigh};
+            co_await eng::WaitRealSeconds{kLoadingHoldHigh};
             load->allowSceneActivation = true;
             co_await eng::NextFrame{};
         } else {
@@ -324,9 +340,28 @@ std::string GlobalFunctions::MyEscapeURL(std::string_view url) {
     return out;
 }
 
+std::string GlobalFunctions::escapeMailAddress(std::string_view address) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : address) {
+        if (std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string GlobalFunctions::supportMail(std::string_view subject, std::string_view body) {
+    return "mailto:" + escapeMailAddress(GameConstant::EMAIL_LINK()) + "?subject=" + MyEscapeURL(subject) +
+           "&body=" + MyEscapeURL(body);
+}
+
 void GlobalFunctions::SendEmail() {
     playEffect("SoundButtonClick");
-    std::string address = "mailto:" + GameConstant::EMAIL_LINK() + "?subject=" + MyEscapeURL("Did you Like Glimmora?") +
-                          "&body=" + MyEscapeURL("Could you tell us why you didn't Like the Game?");
-    eng::AddressOpener::instance().open(address);
+    eng::AddressOpener::instance().open(
+        supportMail("Did you Like Glimmora?", "Could you tell us why you didn't Like the Game?"));
 }

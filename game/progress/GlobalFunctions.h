@@ -4,11 +4,13 @@
 // reads and writes the preference store directly, so nothing here can go stale.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
 
 class GlobalFunctions : public eng::Behaviour {
@@ -75,8 +77,12 @@ public:
     static void AddCustomerBuyTimeVideo(int number);
 
     // --- scene navigation and screen helpers ---
-    // Switches scenes behind the loading screen; the calling screen runs it on itself.
+    // Switches scenes behind the loading screen; the calling screen runs it on itself and it ends
+    // when the new scene is active. The load itself belongs to the scene manager and goes on if the
+    // calling screen is closed meanwhile; asking again for the scene being loaded joins that load.
     static eng::Routine LoadNewScene(std::string SceneName);
+    // The loading screen of one load: 3 s at 30 %, then 1 s at 90 %, then the switch.
+    static eng::Routine showLoading(std::shared_ptr<eng::SceneLoad> load);
     // Shows the running level's type icon among the container's children; hides nothing.
     static void ShowLevelTypes(eng::SceneObject* LevelTypeContainer);
     // 125 -> "02:05".
@@ -84,6 +90,13 @@ public:
     static void SendEmail();
     // Form-escapes the text, then writes every "+" as "%20".
     static std::string MyEscapeURL(std::string_view url);
+    // "mailto:" + the support address + "?subject=" + subject + "&body=" + body, subject and body
+    // escaped. The address comes from a settings file, so it is escaped too: a "?" or "&" in it
+    // stays part of the address instead of adding fields to the mail.
+    static std::string supportMail(std::string_view subject, std::string_view body);
+    // Percent-escapes everything but what a plain address is made of (letters, digits, "@", ".",
+    // "-", "_", "+", "~").
+    static std::string escapeMailAddress(std::string_view address);
     // The social service's answers to its start-up.
     static void InitCallback();
     static void OnHideUnity(bool isGameShown);

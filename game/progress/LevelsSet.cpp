@@ -6,23 +6,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/data/GameConstant.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
+#include "game/progress/StoredRange.h"
 
 namespace {
 
 using Keys = PreferenceKeys;
 
 eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
-
-int oneWhenUnset(const char* key) {
-    int value = store().getInt(key);
-    return value == 0 ? 1 : value;
-}
 
 std::string shopKey(const char* suffix) { return Keys::restaurantValue(LevelsSet::getCurrentRestaurant(), suffix); }
 
@@ -38,8 +35,13 @@ void LevelsSet::SetCurrentRestaurant() {
     store().setInt(Keys::CurrentRestaurant, number);
 }
 
-int LevelsSet::getCurrentRestaurant() { return oneWhenUnset(Keys::CurrentRestaurant); }
-int LevelsSet::getCurrentLevelRestaurant() { return oneWhenUnset(Keys::CurrentRestaurantLevel); }
+int LevelsSet::getCurrentRestaurant() {
+    return StoredRange::readOneWhenUnset(Keys::CurrentRestaurant, GameConstant::RestaurantsNumber);
+}
+int LevelsSet::getCurrentLevelRestaurant() {
+    const int shop = getCurrentRestaurant();
+    return StoredRange::readOneWhenUnset(Keys::CurrentRestaurantLevel, GameConstant::RESTAURANT_MAX_LEVELS[shop - 1]);
+}
 void LevelsSet::SetCurrentRestaurantLevel(int CurrentLevel) { store().setInt(Keys::CurrentRestaurantLevel, CurrentLevel); }
 
 std::vector<int32_t> LevelsSet::getCurrentLevelRestaurantArray() {
@@ -72,7 +74,7 @@ int LevelsSet::getStarsNbrLevels(int NbrStars) {
     return store().getInt(Keys::restaurantStars(getCurrentRestaurant(), NbrStars));
 }
 void LevelsSet::setNbrCompletedLevelsPerRestaurant() { StoredCounters::add(shopKey("_NbrLevelsCompleted"), 1); }
-int LevelsSet::getNbrCompletedLevelsPerRestaurant() { return store().getInt(shopKey("_NbrLevelsCompleted")); }
+int LevelsSet::getNbrCompletedLevelsPerRestaurant() { return StoredRange::count(shopKey("_NbrLevelsCompleted")); }
 void LevelsSet::setTotalDishesServed(int totalDishes) { StoredCounters::add(shopKey("_totalDishes"), totalDishes); }
 int LevelsSet::getTotalDishesServed() { return store().getInt(shopKey("_totalDishes")); }
 void LevelsSet::setTotalCustomersServed(int totalCustomers) { StoredCounters::add(shopKey("_totalCustomers"), totalCustomers); }

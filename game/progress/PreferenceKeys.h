@@ -20,7 +20,7 @@ struct PreferenceKeys {
     static constexpr const char* SetInitialCoinsGems = "setInitialCoinsGems";  // the first-run wallet was paid
     static constexpr const char* Rating = "Rating";                            // the rate-us popup was answered
 
-    // Sound settings (floats, 0 to 1) and the music switch.
+    // Sound settings (floats, 0 to 1) and the music switch, above 0 meaning on.
     static constexpr const char* VolumeSound = "VolumeSound";
     static constexpr const char* VolumeMusic = "VolumeMusic";
     static constexpr const char* EnabledSound = "enabledSound";

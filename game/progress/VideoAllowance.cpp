@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <limits>
-#include <sstream>
 
 #include "engine/os/DeviceClock.h"
 #include "engine/store/StoreTransaction.h"
@@ -20,9 +19,6 @@ double VideoAllowance::hoursPassed() const {
         return std::numeric_limits<double>::infinity();
     }
     const std::chrono::duration<double, std::ratio<3600>> hours = eng::DeviceClock::instance().now() - *last;
-    std::ostringstream line;
-    line << "Hour is : " << hours.count();
-    eng::log::info(line.str());
     return hours.count();
 }
 

@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{SoundPaths::ClickCoin, 0.1}, ClipCase{SoundPaths::Dish, 0.3},
                       ClipCase{SoundPaths::CircleTutorial, 0.4}, ClipCase{SoundPaths::GarbageThrow, 0.7},
                       ClipCase{SoundPaths::Cooking, 1.2}, ClipCase{SoundPaths::CookingDone, 0.7},
+                      ClipCase{SoundPaths::BurnWarning, 0.26},
                       ClipCase{SoundPaths::CustomerHello, 0.45}, ClipCase{SoundPaths::CustomerAngry, 0.6},
                       ClipCase{SoundPaths::Footsteps, 0.6}, ClipCase{SoundPaths::Eat, 0.45},
                       ClipCase{SoundPaths::Drink, 0.4}, ClipCase{SoundPaths::WheelSpin, 0.12},
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SoundTableTest, NothingButTheTableIsInTheLibrary) {
-    EXPECT_EQ(eng::ClipLibrary::size(), 30u);
+    EXPECT_EQ(eng::ClipLibrary::size(), 31u);
 }
 
 class LoopSeam : public SoundTableTest, public ::testing::WithParamInterface<const char*> {};

@@ -24,7 +24,7 @@ TEST(PreferenceBase64, UsesPlusAndSlash) {
 }
 
 TEST(PreferenceBase64, RefusesMalformedText) {
-    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "Z=g=", "Zm-_", "Zm 9"})
+    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "Z=g=", "Zm-_", "Zm 9", "Zh==", "A1==", "Zm9="})
         EXPECT_FALSE(eng::base64::decode(bad).has_value()) << bad;
 }
 

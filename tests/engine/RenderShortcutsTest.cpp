@@ -64,6 +64,9 @@ std::vector<SceneCase> sceneCases() {
              panel(e, "Wall", {0, 2}, {18.2f, 5.4f}, Color::rgba(250, 214, 230), kSquare);
              panel(e, "Bar", {0, 4.4f}, {18.2f, 1.05f}, Color{0.29f, 0.17f, 0.32f, 0.88f}, kSquare);
              panel(e, "Stripe", {1.3f, -2}, {0.36f, 3}, Color::rgba(255, 255, 255, 70), kSquare);
+             // A popup's backdrop: a shade over the whole view and past it.
+             panel(e, "Backdrop", {0, 0}, {26.7f, 15}, Color::rgba(30, 12, 40, 150),
+                   {.kind = ShapeKind::Rect});
          }},
         {"rounded panels with rim, lip and gloss",
          [](eng::Engine& e) {
@@ -73,6 +76,20 @@ std::vector<SceneCase> sceneCases() {
              panel(e, "Faded", {3, -2}, {4, 3}, Color{0.9f, 0.5f, 0.6f, 0.5f}, kCounter);
              eng::Image* named = panel(e, "Button", {-6, 3}, {3, 1.2f}, Color::rgba(120, 220, 160), {});
              named->sprite = "shape:button";
+         }},
+        {"popup cards at the sizes of their opening tween",
+         [](eng::Engine& e) {
+             stripes(e);
+             const ShapeStyle card{
+                 .kind = ShapeKind::Rounded, .cornerRadius = 0.5f, .outline = 0.08f, .bevel = 0.06f};
+             float scales[] = {0.55f, 0.71f, 0.86f, 0.93f, 1.0f, 1.04f};
+             for (int i = 0; i < 6; ++i)
+                 panel(e, "Card" + std::to_string(i), {-6.5f + 2.6f * i, (i % 2) ? 1.5f : -1.5f},
+                       {2.4f, 4.2f}, Color::rgba(255, 248, 240), card)
+                     ->object()
+                     .setLocalScale(scales[i]);
+             panel(e, "Sheet", {0, 0}, {9.5f, 2.1f}, Color{0.86f, 0.72f, 0.8f, 0.8f},
+                   {.kind = ShapeKind::Rounded, .cornerRadius = 0.15f});
          }},
         {"round and starry shapes",
          [](eng::Engine& e) {
@@ -113,6 +130,8 @@ std::vector<SceneCase> sceneCases() {
              view->addComponent<eng::ScrollView>();
              panel(e, "Inside", {1.5f, 1}, {7, 5}, Color::rgba(219, 185, 204), kCounter, view);
              panel(e, "InsideFlat", {-2, -1}, {5, 3}, Color::rgba(250, 214, 230), kSquare, view);
+             panel(e, "InsideShade", {2, 1.5f}, {6, 3}, Color::rgba(20, 60, 220, 97),
+                   {.kind = ShapeKind::Rect}, view);
          }},
     };
 }
@@ -184,6 +203,37 @@ TEST(ShapeRasterBoxes, OpaqueAndVisibleBoxesHoldForEveryShape) {
         EXPECT_GE(static_cast<double>(opaque.w) * opaque.h, c.minOpaqueShare * c.w * c.h);
     }
     EXPECT_TRUE(eng::ShapeRaster::visibleBox(eng::PixelImage{3, 2, std::vector<uint32_t>(6, 0)}).empty());
+}
+
+// A sliced panel is the whole raster pixel for pixel, at every size it is used for (a popup card
+// growing in its opening tween passes through hundreds of them).
+TEST(ShapeRasterSlices, AssembledPanelsEqualWholeRasters) {
+    const ShapeStyle styles[] = {
+        {.kind = ShapeKind::Rounded, .cornerRadius = 0.5f, .outline = 0.08f, .bevel = 0.06f},
+        kCounter,
+        {.kind = ShapeKind::Rounded, .cornerRadius = 0.15f},
+        {.kind = ShapeKind::Rect, .outline = 0.05f},
+        {.kind = ShapeKind::Rounded, .cornerRadius = 0.3f, .outline = 0.06f, .bevel = 0.11f},
+    };
+    int compared = 0;
+    for (const ShapeStyle& style : styles)
+        for (float ppu : {72.f, 108.f})
+            for (int w : {151})
+                for (int h = 60 + w % 7; h < 700; h += 17) {
+                    eng::ShapeRaster::Slices cut = eng::ShapeRaster::slices(style, w, h, ppu);
+                    if (cut.empty()) continue;
+                    eng::PixelImage tmpl =
+                        eng::ShapeRaster::rasterize(style, cut.width, cut.height, ppu).base;
+                    eng::PixelImage whole = eng::ShapeRaster::rasterize(style, w, h, ppu).base;
+                    eng::PixelImage sliced = eng::ShapeRaster::assembleSlices(tmpl, cut.margin, w, h);
+                    ++compared;
+                    ASSERT_EQ(whole.argb, sliced.argb) << "style " << static_cast<int>(style.kind) << " at "
+                                                       << ppu << " px a unit, " << w << "x" << h;
+                }
+    EXPECT_GT(compared, 150);
+    EXPECT_TRUE(eng::ShapeRaster::slices({.kind = ShapeKind::Rounded, .gloss = 0.2f}, 500, 500, 60).empty());
+    EXPECT_TRUE(eng::ShapeRaster::slices({.kind = ShapeKind::Pill}, 500, 500, 60).empty());
+    EXPECT_TRUE(eng::ShapeRaster::slices(kCounter, 30, 500, 60).empty()) << "too narrow for its corners";
 }
 
 }  // namespace

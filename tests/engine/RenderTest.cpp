@@ -222,6 +222,25 @@ TEST_F(RenderTest, EmojiSpritesShareOneAtlasGlyph) {
     EXPECT_GT(inked(1, -1, 3, 1), 400);
 }
 
+TEST_F(RenderTest, WarmUpDrawsTheTablesGlyphsAheadOfTheFramesThatNeedThem) {
+    art.add("Burger", eng::SpriteArt::glyph("🍔"));
+    art.add("Images/burger_big", eng::SpriteArt::glyph("🍔", 0.1f));
+    art.add("Dial", eng::SpriteArt::shape({.kind = eng::ShapeKind::Circle}, kBlue).then(eng::SpriteLayer::ofGlyph("⏱️")));
+    art.add("Panel", eng::SpriteArt::shape({.kind = eng::ShapeKind::Rounded}, kRed));
+    EXPECT_EQ(art.glyphs(), (std::vector<std::string>{"🍔", "⏱️"}));
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 0u);
+    EXPECT_TRUE(renderer.warmUp(0)) << "no time, nothing drawn ahead";
+    EXPECT_FALSE(renderer.warmUp(10));
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 2u);
+    // The glyphs drawn ahead are the ones frames use.
+    square("A", 0, 0, 2, Color::white())->sprite = "Dial";
+    draw();
+    EXPECT_EQ(renderer.stats().glyphs, 2u);
+    EXPECT_GT(inked(-1, -1, 1, 1), 400);
+}
+
 TEST_F(RenderTest, UnknownSpriteDrawsAPlaceholderAndIsLoggedOnce) {
     eng::log::clearHistory();
     square("A", -2, 0, 2, Color::white())->sprite = "Images/nowhere";

@@ -62,6 +62,20 @@ TEST_F(ScrollViewTest, DragMovesTheContentAndIsNotATap) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScrollViewTest, TheMouseWheelScrollsByNotchesWithinTheRange) {
+    input.queueScroll({0, 0.5f}, {0, -1});  // down: the list moves up to show what follows
+    EXPECT_NEAR(contentY(), -3, 1e-5f) << "delivered with the frame's input";
+    driver.step();
+    EXPECT_NEAR(contentY(), -3 + eng::ScrollView::kUnitsPerNotch, 1e-4f);
+    EXPECT_EQ(input.scroll({0, 0.5f}, {0, 2}), view);
+    EXPECT_NEAR(contentY(), -3, 1e-4f) << "never past the top";
+    input.scroll({0, 0.5f}, {0, -20});
+    EXPECT_NEAR(contentY(), 3, 1e-4f) << "nor past the bottom";
+    EXPECT_EQ(input.scroll({3.5f, 0}, {0, 1}), nullptr) << "the wheel beside the list scrolls nothing";
+    EXPECT_NEAR(contentY(), 3, 1e-4f);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollViewTest, SmallMovementStaysATap) {
     input.pointerDown({0, 0.5f});
     input.pointerMove({0.05f, 0.55f});

@@ -58,6 +58,18 @@ SDL_Event key(SDL_Scancode code, Uint8 repeat = 0) {
     return e;
 }
 
+SDL_Event wheel(float y, int x, int yPx, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.preciseY = y;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = yPx;
+    return e;
+}
+
 SDL_Event windowEvent(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -149,6 +161,33 @@ int pressesIn(const std::vector<SDL_Event>& stream, const eng::ViewMapping& mapp
     for (const SDL_Event& e : stream)
         if (eng::translateEvent(e, mapping).kind == WindowEventKind::PointerDown) ++presses;
     return presses;
+}
+
+// The wheel turns where the mouse is, by its notches; a "natural" (flipped) wheel means the same
+// scrolling as a plain one.
+TEST(TranslateEventWheel, CarriesWhereAndHowFar) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        WindowEventKind kind;
+        Vec2 point, notches;
+    };
+    const Case cases[] = {
+        {"up over the centre", wheel(1, 640, 360), WindowEventKind::Wheel, {0, 0}, {0, 1}},
+        {"two notches down to the right", wheel(-2, 640 + 144, 360 + 72), WindowEventKind::Wheel, {2, -1}, {0, -2}},
+        {"flipped", wheel(1, 640, 360, SDL_MOUSEWHEEL_FLIPPED), WindowEventKind::Wheel, {0, 0}, {0, -1}},
+        {"copy of a touch", wheel(1, 640, 360, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), WindowEventKind::None, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowEvent got = eng::translateEvent(c.event, plainMapping());
+        ASSERT_EQ(got.kind, c.kind);
+        if (got.kind != WindowEventKind::Wheel) continue;
+        EXPECT_NEAR(got.point.x, c.point.x, 1e-3);
+        EXPECT_NEAR(got.point.y, c.point.y, 1e-3);
+        EXPECT_FLOAT_EQ(got.wheel.x, c.notches.x);
+        EXPECT_FLOAT_EQ(got.wheel.y, c.notches.y);
+    }
 }
 
 TEST(TranslateEventStream, ATouchAndItsMouseCopyPressOnce) {

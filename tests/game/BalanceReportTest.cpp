@@ -48,7 +48,8 @@ TEST(BalanceReport, EveryFigureOfARunSurvivesTheCsvAndThePipe) {
     r.seed = 4000327;
     LevelOutcome& o = r.outcome;
     o = outcome(212, 255, true);
-    o.levelType = 3, o.levelTime = 130, o.customers = 24, o.served = 9, o.lost = 2, o.burns = 1, o.loseType = 0;
+    o.levelType = 3, o.levelTime = 130, o.customers = 24, o.served = 9, o.lost = 2, o.burns = 1,
+    o.loseType = 0;
     o.taps = 77, o.gameSeconds = 130.5;
     BalanceRow back;
     ASSERT_TRUE(parseCsvLine(csvLine(r), back)) << csvLine(r);

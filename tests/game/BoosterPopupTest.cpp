@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/os/BackButton.h"
+#include "support/CaseName.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
@@ -165,5 +167,52 @@ TEST_F(BoosterPopupTest, PlayingWithProfitMarksOnlyThePlatesInPlay) {
     for (size_t i = 0; i < markers.size(); ++i)
         EXPECT_EQ(markers[i]->activeSelf(), expected[i]) << "plate " << i;
 }
+
+TEST_F(BoosterPopupTest, ABoosterSwitchedOnSaysSoInWords) {
+    open(1, 7);
+    ASSERT_TRUE(tapOn("noBurnBoost", "btn-use"));
+    EXPECT_TRUE(panelShows("noBurnBoost", "isOn"));
+    EXPECT_FALSE(panelShows("noBurnBoost", "btn-use"));
+    EXPECT_FALSE(panelShows("profitBoost", "isOn")) << "only the one switched on";
+}
+
+struct WayBackCase {
+    const char* name;
+    bool backKey;  // the back key instead of the close button
+};
+
+class BoosterCardWayBack : public BoosterPopupTest, public ::testing::WithParamInterface<WayBackCase> {};
+
+TEST_P(BoosterCardWayBack, LeadsToTheMapStartsNoLevelAndCostsNothing) {
+    int mapLoads = 0;
+    countLoadsOf("Map", mapLoads);
+    open(1, 7);
+    const int gems = GlobalFunctions::GetGems(), coins = GlobalFunctions::GetCoins();
+    ASSERT_TRUE(tapOn("noBurnBoost", "btn-use"));
+    ASSERT_TRUE(tapOn("fastCookBoost", "btn-use"));
+    ASSERT_EQ(prefs().getInt("noBurnBoost"), 2);
+    driver->step();
+    for (int press = 0; press < 2; ++press) {  // a double press leaves once
+        if (GetParam().backKey)
+            eng::BackButton::press(driver->engine());
+        else
+            driver->tap("Canvas/MissionPopup/Card/btnClose");
+    }
+    driver->runFor(1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPause) << "the level never began";
+    EXPECT_EQ(manager().CountCus, 0) << "no customer came";
+    ASSERT_TRUE(runUntilSceneIs("Map"));
+    EXPECT_EQ(mapLoads, 1);
+    for (const char* key : kBoosters) EXPECT_EQ(prefs().getInt(key), 3) << key << " went back into its stock";
+    EXPECT_FALSE(GameSetting::burnBoostActive);
+    EXPECT_FALSE(GameSetting::fastCookBoostActive);
+    EXPECT_EQ(GlobalFunctions::GetGems(), gems);
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins);
+    EXPECT_FALSE(prefs().hasKey("Restaurant1_level_7")) << "nothing recorded";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BoosterCardWayBack,
+                         ::testing::Values(WayBackCase{"closeButton", false}, WayBackCase{"backKey", true}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

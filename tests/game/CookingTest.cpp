@@ -2,7 +2,12 @@
 // no-burn level, the boosters and the decor that shorten or stop the clocks, machines and portions.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ParticleBurst.h"
+#include "engine/ui/Text.h"
+#include "game/level/BurnWarning.h"
 #include "game/level/CookingTimer.h"
 #include "support/KitchenLevel.h"
 
@@ -34,6 +39,69 @@ TEST_F(Cooking, AnItemLeftOnThePanBurnsAfterTheSameTimeAgainAndCostsTwoCoins) {
     EXPECT_TRUE(shown("Canvas/Kitchen/BurgerPan1/MinusCoin"));
     putOnPan();
     EXPECT_TRUE(shown(kItem)) << "the free pan takes the next one";
+}
+
+// While the burn countdown runs the item glows and its dial grows; the last three seconds beep once
+// each under smoke (not while paused); the burn itself puffs and shows what it cost.
+TEST_F(Cooking, ABurnIsImpossibleToMiss) {
+    auto silent = std::make_unique<eng::SilentAudioSystem>();
+    eng::SilentAudioSystem* audio = silent.get();
+    eng::AudioSystem::install(std::move(silent));
+    startLevel(1, 1);
+    pressPlay();
+    putOnPan();
+    const std::string pan = "Canvas/Kitchen/BurgerPan1";
+    auto& warning = *object(pan)->getComponent<BurnWarning>();
+    auto beeps = [&] { return audio->playsOf("Sound/burn_warning").size(); };
+    const float t = clock()._timeNum;
+    ASSERT_GT(t, BurnWarning::kWarningSeconds + 0.5f) << "the level's cooking time leaves room for the warning";
+    run(t * 0.5);
+    EXPECT_FALSE(warning.counting()) << "still cooking";
+    EXPECT_FALSE(shown(std::string(kItem) + "/BurnGlow"));
+    run(t * 0.5 + 0.1);
+    EXPECT_TRUE(warning.counting());
+    EXPECT_TRUE(shown(std::string(kItem) + "/BurnGlow"));
+    EXPECT_GE(clock().object().localScale().x, BurnWarning::kDialScale) << "the dial reads as danger";
+    EXPECT_FALSE(shown(pan + "/BurnSmoke"));
+    EXPECT_EQ(beeps(), 0u);
+
+    run(t - BurnWarning::kWarningSeconds - 0.05f);
+    EXPECT_EQ(beeps(), 1u) << "the first of the last seconds";
+    EXPECT_TRUE(shown(pan + "/BurnSmoke"));
+    // A pause in the middle holds the countdown and the beeps.
+    GameSetting::_gameState = GameState::isPause;
+    run(3);
+    EXPECT_EQ(beeps(), 1u);
+    GameSetting::_gameState = GameState::isPlaying;
+    auto* puff = object(pan + "/BurnPuff")->getComponent<eng::ParticleBurst>();
+    EXPECT_FALSE(puff->isPlaying());
+    run(BurnWarning::kWarningSeconds + 0.1f);
+    EXPECT_EQ(beeps(), 3u) << "one beep for each of the last three seconds";
+    EXPECT_EQ(GameSetting::foodBurned, 1);
+    EXPECT_TRUE(puff->isPlaying()) << "the burn puffs";
+    EXPECT_TRUE(shown(pan + "/MinusCoin"));
+    EXPECT_EQ(object(pan + "/MinusCoin/Value")->getComponent<eng::Text>()->text, "-2");
+    run(0.1);
+    EXPECT_FALSE(warning.counting());
+    EXPECT_FALSE(shown(pan + "/BurnSmoke"));
+    EXPECT_FLOAT_EQ(clock().object().localScale().x, 1.0f) << "the dial is back to its size";
+    eng::AudioSystem::install(nullptr);
+}
+
+TEST_F(Cooking, TheBurnCostRisesFromTheStationEveryTime) {
+    startLevel(1, 1);
+    pressPlay();
+    const std::string marker = "Canvas/Kitchen/BurgerPan1/MinusCoin";
+    const eng::Vec3 rest = object(marker)->localPosition();
+    for (int burn = 1; burn <= 2; ++burn) {
+        putOnPan();
+        run(2 * clock()._timeNum + 0.05);
+        ASSERT_EQ(GameSetting::foodBurned, burn);
+        run(CookingTimer::kMinusCoinSeconds + 0.1);
+    }
+    putOnPan();
+    run(2 * clock()._timeNum + 0.02);
+    EXPECT_NEAR(object(marker)->localPosition().y, rest.y, 0.1f) << "the third burn starts where the first did";
 }
 
 TEST_F(Cooking, ABurnOnANoBurnLevelLosesIt) {

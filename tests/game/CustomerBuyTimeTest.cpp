@@ -289,6 +289,21 @@ TEST_F(CustomerBuyTimeTest, TheVideoComesBackTwoHoursAfterTheLastOne) {
     }
 }
 
+// A gameplay tap landing on a give-up control just as the offer opens gives nothing up.
+TEST_F(CustomerBuyTimeTest, ATapAsTheOfferPopsInDoesNotGiveUp) {
+    runOutOfCustomers();
+    eng::SceneObject* giveUp = find("Canvas/CustomerBuyTime/Card/btnClose");
+    ASSERT_NE(giveUp, nullptr);
+    const eng::Vec2 at{giveUp->position().x, giveUp->position().y};
+    driver->tapAt(at);
+    EXPECT_FALSE(GameSetting::customerBuyTimeActivated);
+    EXPECT_TRUE(shown("Canvas/CustomerBuyTime"));
+    driver->runFor(0.35);
+    driver->tapAt(at);
+    EXPECT_TRUE(GameSetting::customerBuyTimeActivated) << "a deliberate tap gives up";
+    EXPECT_TRUE(shown("Canvas/GameLose"));
+}
+
 TEST_F(CustomerBuyTimeTest, GivingUpOpensTheLossScreenWithTheRunFigures) {
     for (const char* control : {"btnClose", "LoseGame"}) {
         SCOPED_TRACE(control);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <optional>
 #include <string>
 
@@ -129,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"negativePrice", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins", -5,
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins: must not be negative (-5)"},
+        BadRecord{"kitchenLevelNegative", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/1/levelDB/0/LevelNumber",
+                  -3, "/KitchenUpgradeDB/1/levelDB/0/LevelNumber: must be 1, the item level it prices (-3)"},
+        BadRecord{"kitchenLevelOutOfPlace", "data/kitchen_upgrades.json",
+                  "/KitchenUpgradeDB/3/levelDB/2/LevelNumber", 2,
+                  "/KitchenUpgradeDB/3/levelDB/2/LevelNumber: must be 3, the item level it prices (2)"},
+        BadRecord{"cookingBonusBeyondFloat", "data/interior_upgrades.json",
+                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime", 1e39,
+                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime: is outside the range of a 32-bit float"},
         BadRecord{"kitchenShopMissing", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/0", std::nullopt,
                   "data/kitchen_upgrades.json: /KitchenUpgradeDB: must hold 4 shops (3)"},
         BadRecord{
@@ -200,6 +210,28 @@ INSTANTIATE_TEST_SUITE_P(
             "data/levels.json: /restaurantDB/0/levelDB/11/maxFoodId: no dish of shop 1 can be ordered at "
             "composition level 3 (maxFoodId 3)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A number too large for a double makes the JSON library throw out of its parser; every file of the
+// content refuses it by name instead of stopping the game.
+TEST(DataLoader, ANumberBeyondADoubleIsARefusalInEveryFile) {
+    for (const char* file : {"data/levels.json", "data/kitchen_upgrades.json", "data/interior_upgrades.json",
+                             "data/dishes/restaurant1.json", "settings.json"}) {
+        SCOPED_TRACE(file);
+        DataContentFixture content;
+        std::string text = content.read(file).dump(1);
+        // The first number of the file, or a new first field where the file holds none.
+        std::smatch number;
+        if (std::regex_search(text, number, std::regex(": (-?[0-9]+)")))
+            text.replace(static_cast<size_t>(number.position(1)), static_cast<size_t>(number.length(1)), "1e400");
+        else
+            text.insert(1, "\"n\": 1e400,");
+        content.writeText(file, text);
+        const ContentLoadResult result = content.load();
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.problems.report().find(std::string(file) + ": /: cannot be read as JSON"), std::string::npos)
+            << result.problems.report();
+    }
+}
 
 TEST(DataLoader, ListsEveryProblemNotJustTheFirst) {
     DataContentFixture content;

@@ -30,6 +30,10 @@
 #include "support/FreshPreferences.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 #include "tools/autoplay/TutorialPlayer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
 
 namespace {
 
@@ -216,6 +220,83 @@ TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
     EXPECT_FALSE(shown(dailySign));
     ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));
     EXPECT_EQ(text(std::string(RewardPaths::SocialOnCanvas) + "/Card/Like/btnAction/Label"), "Liked");
+}
+
+TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARestart) {
+    auto silent = std::make_unique<eng::SilentAudioSystem>();
+    eng::SilentAudioSystem* audio = silent.get();
+    eng::AudioSystem::install(std::move(silent));
+    auto tunes = [&] {
+        std::vector<std::string> playing;
+        for (const std::string& c : audio->playingClips())
+            if (c.find("music") != std::string::npos) playing.push_back(c);
+        return playing;
+    };
+    const std::vector<std::string> menu{"Sound/menu_music"}, level{"Sound/gameplay_music_1"}, none;
+    TutorialPlayer::skipAllLessons();  // the settings button is covered while the map's first lesson shows
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(tunes(), menu) << "a new player hears the map's tune";
+
+    // On the map: effects down to a third, music off, the back key closes the popup.
+    ASSERT_TRUE(tap("Canvas/TopBar/btnSettings"));
+    driver->step();
+    eng::SceneObject* sound = find("Canvas/Settings/Card/SoundRow/Slider");
+    ASSERT_NE(sound, nullptr);
+    const float width = sound->size().x * sound->lossyScale().x;
+    driver->runFor(eng::TapCooldown::kPopInSeconds + 0.05);  // the popup takes taps once it is in
+    driver->tapAt({sound->position().x - width / 2 + width / 3, sound->position().y});
+    ASSERT_TRUE(tap("Canvas/Settings/Card/btnMusicSwitch"));
+    EXPECT_EQ(tunes(), none);
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/Settings"));
+
+    // Level 1 by taps: silent, also behind the pause popup.
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level1"));
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/MissionPopup/Card/btnPlay"));
+    driver->runFor(1);
+    EXPECT_EQ(tunes(), none);
+    audio->clearRecords();
+    ASSERT_TRUE(tap("Canvas/TopBar/btnPause"));
+    ASSERT_FALSE(audio->plays().empty());
+    EXPECT_NEAR(audio->plays().back().volume, 1.0f / 3, 0.01f) << "the pause button's click at the chosen volume";
+
+    // Over the pause popup: music back on, heard at once; the back key closes the settings, then plays on.
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PausePopup/Card/btnSettings"));
+    driver->step();
+    EXPECT_EQ(find("Canvas/Settings/Card/btnMusicSwitch/Label")->getComponent<eng::Text>()->text, "OFF");
+    ASSERT_TRUE(tap("Canvas/Settings/Card/btnMusicSwitch"));
+    EXPECT_EQ(tunes(), level);
+    eng::BackButton::press(driver->engine());
+    driver->step();
+    eng::BackButton::press(driver->engine());
+    driver->runFor(1);
+    EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
+    EXPECT_EQ(tunes(), level);
+
+    // A new run of the program on the same store keeps both choices.
+    driver.reset();
+    GlobalFunctions::instance.reset();
+    GameSetting::resetToStart();
+    driver = std::make_unique<eng::HeadlessDriver>();
+    registerContent(driver->engine());
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    EXPECT_EQ(tunes(), menu);
+    ASSERT_TRUE(tap("Canvas/TopBar/btnSettings"));
+    driver->stepFrames(2);
+    EXPECT_NEAR(find("Canvas/Settings/Card/SoundRow/Slider")->getComponent<eng::Slider>()->value(), 1.0f / 3, 0.01f);
+    EXPECT_EQ(text("Canvas/Settings/Card/SoundRow/Value"), "33%");
+    EXPECT_EQ(text("Canvas/Settings/Card/btnMusicSwitch/Label"), "ON");
+    eng::AudioSystem::install(nullptr);
 }
 
 }  // namespace

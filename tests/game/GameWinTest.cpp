@@ -2,6 +2,8 @@
 // double coins for a video, the way on after each kind of level, and presses that must act once.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "engine/os/AddressOpener.h"
 #include "engine/core/Log.h"
 #include "game/data/GameConstant.h"
@@ -317,7 +319,7 @@ TEST_F(GameWinTest, NextLeadsOnByTheKindOfLevel) {
         EXPECT_EQ(prefs().getInt("showPrePlay"), c.prePlayFlag);
         EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), c.unlocked);
         EXPECT_EQ(prefs().getInt("NewRestaurantUnlockedPopup"), c.newShopFlag);
-        EXPECT_EQ(eng::log::contains("brrr"), c.shop == 4 && c.level == 50);
+        EXPECT_EQ(eng::log::contains("the last level of the last shop is won"), c.shop == 4 && c.level == 50);
         EXPECT_EQ(eng::Time::timeScale(), 1.f);
     }
 }
@@ -367,9 +369,38 @@ TEST_F(GameWinTest, TheRatingPopupComesEveryFifthLevelUntilAnswered) {
         else
             prefs().deleteKey("Rating");
         winWith(35, TestCatalogue::defaultLevel(), 1, c.level);
+        driver->runFor(GameWin::starsRevealSeconds(3) + GameWin::kRatingAfterStars + 0.1);
         EXPECT_EQ(find("Canvas/RateUs") != nullptr, c.opens);
     }
 }
+
+struct RatingOrderCase {
+    const char* name;
+    int coins;  // against the default level's thresholds
+    int stars;
+};
+
+class RatingAfterStars : public GameWinTest, public ::testing::WithParamInterface<RatingOrderCase> {};
+
+// The player sees the stars of the win screen first; only then does the rating popup ask.
+TEST_P(RatingAfterStars, ComesOnceTheLastStarHasBeenSeen) {
+    prefs().deleteKey("Rating");
+    winWith(GetParam().coins, TestCatalogue::defaultLevel(), 1, 5);
+    ASSERT_EQ(GameSetting::Current_Stars, GetParam().stars);
+    const double lastStar = GameWin::starsRevealSeconds(GetParam().stars);
+    driver->runFor(lastStar + 0.05);
+    EXPECT_EQ(starsShown(), GetParam().stars) << "every star is out";
+    EXPECT_EQ(find("Canvas/RateUs"), nullptr) << "and nothing covers them yet";
+    driver->runFor(GameWin::kRatingAfterStars - 0.2);
+    EXPECT_EQ(find("Canvas/RateUs"), nullptr);
+    driver->runFor(0.3);
+    EXPECT_NE(find("Canvas/RateUs"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByStars, RatingAfterStars,
+                         ::testing::Values(RatingOrderCase{"oneStar", 15, 1}, RatingOrderCase{"twoStars", 25, 2},
+                                           RatingOrderCase{"threeStars", 35, 3}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(GameWinTest, AnsweringTheRatingPopupStopsItClosingItDoesNot) {
     auto opener = std::make_unique<eng::RecordingAddressOpener>();
@@ -386,6 +417,7 @@ TEST_F(GameWinTest, AnsweringTheRatingPopupStopsItClosingItDoesNot) {
         prefs().deleteKey("Rating");
         opened->opened.clear();
         winWith(35, TestCatalogue::defaultLevel(), 1, 5);
+        driver->runFor(GameWin::starsRevealSeconds(3) + GameWin::kRatingAfterStars + 0.1);
         ASSERT_TRUE(driver->tap(std::string("Canvas/RateUs/Card/") + c.button));
         EXPECT_EQ(prefs().hasKey("Rating"), c.stored);
         EXPECT_EQ(opened->opened.size(), c.pagesOpened);

@@ -4,6 +4,9 @@
 #include "game/flow/LevelSelect.h"
 #include "game/level/RestaurantManager.h"
 #include "MapFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/os/BackButton.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -65,6 +68,40 @@ TEST_F(LevelSelectTest, ALockedLevelDoesNothing) {
     EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 0);
 }
 
+TEST_F(LevelSelectTest, ALockedLevelShowsItsNumberAndATapShakesItAndSaysWhichLevelOpensIt) {
+    storeRecord(1, 1, 3);
+    openLevelList(1);
+    EXPECT_EQ(text(button(7) + "/levelLocker/Number"), "7") << "the number reads under the lock";
+    const float restX = find(button(7))->localPosition().x;
+    audio->clearRecords();
+    ASSERT_TRUE(tap(button(7)));
+    EXPECT_EQ(clipsPlayed("Sound/button_click"), 1) << "the tap is heard";
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 7 opens when you win level 6");
+    driver->runFor(0.1);
+    EXPECT_NE(find(button(7))->localPosition().x, restX) << "the button shakes";
+    // A second tap mid-shake starts it again from where the button stands at rest.
+    ASSERT_TRUE(tap(button(7)));
+    driver->runFor(1);
+    EXPECT_FLOAT_EQ(find(button(7))->localPosition().x, restX) << "and comes back to its place";
+    ASSERT_TRUE(tap(button(3)));
+    EXPECT_EQ(text("Canvas/Levels/Card/Hint"), "Level 3 opens when you win level 2");
+    EXPECT_EQ(sceneName(), "Map");
+}
+
+TEST_F(LevelSelectTest, TheMouseWheelScrollsTheList) {
+    openLevelList(1);
+    eng::SceneObject* content = find("Canvas/Levels/Card/LevelsView/Content");
+    eng::SceneObject* view = find("Canvas/Levels/Card/LevelsView");
+    const float top = content->localPosition().y;
+    const eng::Vec3 at = view->position();
+    driver->engine().input().queueScroll({at.x, at.y}, {0, -3});
+    driver->step();
+    EXPECT_GT(content->localPosition().y, top + 1) << "down the list, towards level 50";
+    driver->engine().input().queueScroll({at.x, at.y}, {0, 10});
+    driver->step();
+    EXPECT_FLOAT_EQ(content->localPosition().y, top) << "back at level 1, and no further";
+}
+
 struct StartCase {
     int shop, level;
 };
@@ -91,5 +128,85 @@ TEST_P(LevelSelectStart, APlayableLevelIsStoredAndItsShopLoadsBehindTheLoadingSc
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelSelectStart, ::testing::Values(StartCase{1, 1}, StartCase{1, 3}, StartCase{2, 2}));
+
+}  // namespace
+
+namespace {
+
+// The back key while the loading screen shows does nothing (the screen that asked for the load stays
+// as it is), and a load finishes even when the screen that asked for it is destroyed meanwhile.
+struct LoadRoute {
+    const char* name;
+    const char* button;  // tapped on the level list or the pre-play popup
+    const char* scene;
+    bool destroyRequester;  // the requesting popup goes (not by the back key)
+};
+
+class LoadingSurvives : public LevelSelectTest, public ::testing::WithParamInterface<LoadRoute> {};
+
+TEST_P(LoadingSurvives, TheSceneArrivesAndLaterLoadsStillWork) {
+    const LoadRoute& r = GetParam();
+    data->setLevel(1, 1, TestCatalogue::defaultLevel());
+    openLevelList(1);
+    const bool fromList = std::string(r.button).starts_with("Canvas/Levels");
+    if (!fromList) {
+        ASSERT_TRUE(tap("Canvas/Levels/Card/btnClose"));
+        driver->step();
+    }
+    ASSERT_TRUE(tap(r.button));
+    driver->step();
+    ASSERT_TRUE(shown("Canvas/Loading"));
+    const char* requester = fromList ? "Canvas/Levels" : "Canvas/PrePlay";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(eng::BackButton::press(driver->engine()), nullptr);
+        driver->step();
+    }
+    EXPECT_TRUE(shown(requester)) << "the back key closed the screen under the loading screen";
+    if (r.destroyRequester) eng::destroy(find(requester));
+    ASSERT_TRUE(runUntilScene(r.scene, 6));
+    EXPECT_FALSE(driver->engine().scenes().isLoading());
+    // Nothing is left at the head of the queue: the next load goes through as usual.
+    driver->step();
+    eng::Engine& engine = driver->engine();
+    eng::SceneObject* someone = engine.create("Asker", engine.findWithTag("Canvas"));
+    someone->addComponent<eng::Behaviour>()->startRoutine(GlobalFunctions::LoadNewScene("Map"));
+    ASSERT_TRUE(runUntilScene("Map", 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, LoadingSurvives,
+    ::testing::Values(LoadRoute{"level button", "Canvas/Levels/Card/LevelsView/Content/Level1", "Restaurant1", false},
+                      LoadRoute{"level button, list destroyed", "Canvas/Levels/Card/LevelsView/Content/Level1",
+                                "Restaurant1", true},
+                      LoadRoute{"interior", "Canvas/PrePlay/Card/upgradeInteriorBtn", "InteriorUpgrade", false},
+                      LoadRoute{"interior, popup destroyed", "Canvas/PrePlay/Card/upgradeInteriorBtn",
+                                "InteriorUpgrade", true}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+// Two screens ask for scene changes one after the other; both are served in order, and asking twice
+// for the scene already on its way joins that load instead of building the scene twice.
+TEST_F(MapFixture, LoadsAskedWhileOneIsUnderWayAreServedInOrder) {
+    int builtA = 0, builtB = 0;
+    for (auto [name, counter] : {std::pair{"SceneA", &builtA}, std::pair{"SceneB", &builtB}})
+        driver->engine().scenes().registerScene(name, [counter](eng::Scene& s) {
+            ++*counter;
+            s.create("Canvas")->setTag("Canvas");
+        });
+    openMap();
+    eng::Engine& engine = driver->engine();
+    auto ask = [&](const char* scene) {
+        eng::SceneObject* o = engine.create(std::string("Ask") + scene, engine.findWithTag("Canvas"));
+        o->addComponent<eng::Behaviour>()->startRoutine(GlobalFunctions::LoadNewScene(scene));
+    };
+    ask("SceneA");
+    ask("SceneA");
+    ask("SceneB");
+    ASSERT_TRUE(runUntilScene("SceneA", 6));
+    ASSERT_TRUE(runUntilScene("SceneB", 8));
+    driver->runFor(6);
+    EXPECT_EQ(builtA, 1);
+    EXPECT_EQ(builtB, 1);
+    EXPECT_FALSE(engine.scenes().isLoading());
+}
 
 }  // namespace

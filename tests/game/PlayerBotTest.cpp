@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/GameContent.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
@@ -36,10 +37,10 @@ class BotOnShippedLevels : public FreshPreferences {
 
 std::string describe(const LevelOutcome& o) {
     return (o.won ? "won " : "lost ") + std::to_string(o.stars) + " stars, coins " + std::to_string(o.coins) +
-           " against " + std::to_string(o.star1) + "/" + std::to_string(o.star2) + "/" + std::to_string(o.star3) +
-           ", served " + std::to_string(o.served) + ", lost " + std::to_string(o.lost) + ", burns " +
-           std::to_string(o.burns) + ", lose type " + std::to_string(o.loseType) +
-           (o.error.empty() ? "" : ", " + o.error);
+           " against " + std::to_string(o.star1) + "/" + std::to_string(o.star2) + "/" +
+           std::to_string(o.star3) + ", served " + std::to_string(o.served) + ", lost " +
+           std::to_string(o.lost) + ", burns " + std::to_string(o.burns) + ", lose type " +
+           std::to_string(o.loseType) + (o.error.empty() ? "" : ", " + o.error);
 }
 
 struct WinCase {
@@ -93,8 +94,9 @@ int firstLevelOf(int shop, Kind kind) {
         const LevelDB* db = GameLevelsDB::instance->level(shop, l);
         if (!db) continue;
         const bool timed = db->levelTime > 0;
-        if ((kind == Kind::CustomerCount && db->levelType == 1 && !timed) || (kind == Kind::Timed && db->levelType == 2) ||
-            (kind == Kind::NoBurn && db->levelType == 3) || (kind == Kind::NoWalkOut && db->levelType == 4))
+        if ((kind == Kind::CustomerCount && db->levelType == 1 && !timed) ||
+            (kind == Kind::Timed && db->levelType == 2) || (kind == Kind::NoBurn && db->levelType == 3) ||
+            (kind == Kind::NoWalkOut && db->levelType == 4))
             return l;
     }
     return 0;
@@ -121,23 +123,24 @@ TEST_P(IdleBotLoses, ForTheReasonOfItsKind) {
     EXPECT_EQ(o.taps, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, IdleBotLoses,
-    ::testing::Values(IdleCase{"FashionCustomerCount", 1, Kind::CustomerCount, 1},
-                      IdleCase{"FashionTimed", 1, Kind::Timed, 2},
-                      IdleCase{"FashionNoBurn", 1, Kind::NoBurn, 1},
-                      IdleCase{"FashionNoWalkOut", 1, Kind::NoWalkOut, 4},
-                      IdleCase{"MakeUpCustomerCount", 2, Kind::CustomerCount, 1},
-                      IdleCase{"MakeUpTimed", 2, Kind::Timed, 2}, IdleCase{"MakeUpNoBurn", 2, Kind::NoBurn, 1},
-                      IdleCase{"MakeUpNoWalkOut", 2, Kind::NoWalkOut, 4},
-                      IdleCase{"JewelleryCustomerCount", 3, Kind::CustomerCount, 1},
-                      IdleCase{"JewelleryTimed", 3, Kind::Timed, 2}, IdleCase{"JewelleryNoBurn", 3, Kind::NoBurn, 1},
-                      IdleCase{"JewelleryNoWalkOut", 3, Kind::NoWalkOut, 4},
-                      IdleCase{"AccessoriesCustomerCount", 4, Kind::CustomerCount, 1},
-                      IdleCase{"AccessoriesTimed", 4, Kind::Timed, 2},
-                      IdleCase{"AccessoriesNoBurn", 4, Kind::NoBurn, 1},
-                      IdleCase{"AccessoriesNoWalkOut", 4, Kind::NoWalkOut, 4}),
-    [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, IdleBotLoses,
+                         ::testing::Values(IdleCase{"FashionCustomerCount", 1, Kind::CustomerCount, 1},
+                                           IdleCase{"FashionTimed", 1, Kind::Timed, 2},
+                                           IdleCase{"FashionNoBurn", 1, Kind::NoBurn, 1},
+                                           IdleCase{"FashionNoWalkOut", 1, Kind::NoWalkOut, 4},
+                                           IdleCase{"MakeUpCustomerCount", 2, Kind::CustomerCount, 1},
+                                           IdleCase{"MakeUpTimed", 2, Kind::Timed, 2},
+                                           IdleCase{"MakeUpNoBurn", 2, Kind::NoBurn, 1},
+                                           IdleCase{"MakeUpNoWalkOut", 2, Kind::NoWalkOut, 4},
+                                           IdleCase{"JewelleryCustomerCount", 3, Kind::CustomerCount, 1},
+                                           IdleCase{"JewelleryTimed", 3, Kind::Timed, 2},
+                                           IdleCase{"JewelleryNoBurn", 3, Kind::NoBurn, 1},
+                                           IdleCase{"JewelleryNoWalkOut", 3, Kind::NoWalkOut, 4},
+                                           IdleCase{"AccessoriesCustomerCount", 4, Kind::CustomerCount, 1},
+                                           IdleCase{"AccessoriesTimed", 4, Kind::Timed, 2},
+                                           IdleCase{"AccessoriesNoBurn", 4, Kind::NoBurn, 1},
+                                           IdleCase{"AccessoriesNoWalkOut", 4, Kind::NoWalkOut, 4}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(BotOnShippedLevels, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
     LevelRun run;
@@ -167,7 +170,8 @@ TEST_F(BotOnShippedLevels, DecorBoughtShowsInThePay) {
     const LevelOutcome decorated = playLevel(run);
     ASSERT_TRUE(plain.finished && decorated.finished);
     ASSERT_EQ(plain.served, decorated.served);
-    EXPECT_GE(decorated.coins, plain.coins + 3 * plain.served) << describe(plain) << " / " << describe(decorated);
+    EXPECT_GE(decorated.coins, plain.coins + 3 * plain.served)
+        << describe(plain) << " / " << describe(decorated);
 }
 
 TEST_F(BotOnShippedLevels, WorkersHandBackWhatALevelPlayedHereGives) {
@@ -176,7 +180,8 @@ TEST_F(BotOnShippedLevels, WorkersHandBackWhatALevelPlayedHereGives) {
     runs[1].shop = 2, runs[1].level = 2, runs[1].skill = BotSkill::slow();
     runs[2].shop = 4, runs[2].level = 5, runs[2].skill = BotSkill::idler();
     size_t reported = 0;
-    const std::vector<LevelOutcome> pooled = playLevels(runs, 2, [&](size_t done, size_t) { reported = done; });
+    const std::vector<LevelOutcome> pooled =
+        playLevels(runs, 2, [&](size_t done, size_t) { reported = done; });
     ASSERT_EQ(pooled.size(), runs.size());
     EXPECT_EQ(reported, runs.size()) << "the last progress call counts every run";
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -192,5 +197,41 @@ TEST_F(BotOnShippedLevels, WorkersHandBackWhatALevelPlayedHereGives) {
         EXPECT_EQ(pooled[i].levelTime, here.levelTime);
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct BoosterCase {
+    const char* name;
+    int shop;
+    int level;
+    int stockLeft;  // of each of the three, from a new game's three
+};
+
+class BotWithBoosters : public BotOnShippedLevels, public ::testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BotWithBoosters, SwitchesOnEveryBoosterOfferedAndNoOther) {
+    const BoosterCase& c = GetParam();
+    LevelRun run;
+    run.shop = c.shop;
+    run.level = c.level;
+    run.skill = *BotSkill::named("competent+boosters");
+    ASSERT_TRUE(run.skill.useBoosters);
+    const LevelOutcome o = playLevel(run);
+    ASSERT_TRUE(o.finished) << o.error;
+    EXPECT_TRUE(o.won);
+    // The level's store is still in place after the run.
+    eng::PreferenceStore& store = eng::PreferenceStore::instance();
+    EXPECT_EQ(store.getInt("noBurnBoost"), c.stockLeft);
+    EXPECT_EQ(store.getInt("profitBoost"), c.stockLeft);
+    EXPECT_EQ(store.getInt("fastCookBoost"), c.stockLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotWithBoosters,
+                         ::testing::Values(BoosterCase{"FashionLevel4NoneOffered", 1, 4, 3},
+                                           BoosterCase{"FashionLevel7AllOffered", 1, 7, 2},
+                                           BoosterCase{"JewelleryLevel1AllOffered", 3, 1, 2}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

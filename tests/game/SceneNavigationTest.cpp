@@ -60,6 +60,7 @@ TEST_F(SceneNavigationTest, AFreshStoreGetsTheFirstRunValues) {
     for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) EXPECT_EQ(prefs().getInt(key), 3);
     EXPECT_FLOAT_EQ(prefs().getFloat("VolumeMusic"), 1.0f);
     EXPECT_FLOAT_EQ(prefs().getFloat("VolumeSound"), 1.0f);
+    EXPECT_FLOAT_EQ(prefs().getFloat("enabledSound"), 1.0f) << "a new player hears the music";
     EXPECT_TRUE(prefs().hasKey("showKitchenUpgrade"));
     EXPECT_EQ(prefs().getInt("showPrePlay"), 0);
 }
@@ -71,10 +72,17 @@ TEST_F(SceneNavigationTest, ALaterStartWritesOnlyWhatIsMissing) {
     prefs().setInt("Plants_2", 3);
     prefs().setInt("TV_4", 2);
     prefs().deleteKey("Aquarium_1");
+    // The player's sound settings: music off, effects quiet.
+    prefs().setFloat("enabledSound", 0);
+    prefs().setFloat("VolumeSound", 0.2f);
+    prefs().setFloat("VolumeMusic", 0);
     // A new run of the program: a new engine and a new service object.
     driver.reset();
     GlobalFunctions::instance.reset();
     SetUpDriverAgain();
+    EXPECT_FLOAT_EQ(prefs().getFloat("enabledSound"), 0);
+    EXPECT_FLOAT_EQ(prefs().getFloat("VolumeSound"), 0.2f);
+    EXPECT_FLOAT_EQ(prefs().getFloat("VolumeMusic"), 0);
     EXPECT_EQ(prefs().getInt("GlobalCoins"), 0);  // no second gift, even at 0
     EXPECT_EQ(prefs().getInt("Plants_2"), 0);     // the decor group came back whole
     EXPECT_EQ(prefs().getInt("TV_4"), 0);
@@ -169,6 +177,23 @@ TEST(GlobalFunctionsHelpers, LevelTypeIconsFollowTheRunningLevel) {
                 << c.type << " " << box->child(i)->name();
     }
     GameSetting::resetToStart();
+}
+
+}  // namespace
+
+namespace {
+
+// A scene change asked for while the game's time stands still (the pause popup, the social service
+// covering the game) still arrives: the loading screen holds on real time.
+TEST_F(SceneNavigationTest, ALoadAskedWhileTimeStandsStillStillArrives) {
+    driver->loadScene("First");
+    driver->step();
+    eng::Time::setTimeScale(0);
+    eng::Behaviour* caller = driver->engine().find("Canvas")->getComponent<eng::Behaviour>();
+    caller->startRoutine(GlobalFunctions::LoadNewScene("Second"));
+    EXPECT_TRUE(driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Second"; }, 6));
+    EXPECT_FALSE(driver->engine().scenes().isLoading());
+    eng::Time::setTimeScale(1);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 }
 
 const ScreenCase kScreens[] = {
-    {"4:3", 1024, 768},     {"16:10", 1280, 800}, {"16:9", 1280, 720},
-    {"19.5:9", 2340, 1080}, {"21:9", 2520, 1080},
+    {"4:3 tablet", 1024, 768},    {"16:10 laptop", 1280, 800}, {"16:9 screen", 1280, 720},
+    {"19.5:9 phone", 2340, 1080}, {"21:9 phone", 2520, 1080},
 };
 
 bool takesTapsItself(const eng::SceneObject& o) {
@@ -97,7 +97,7 @@ class ScreenFit : public KitchenLevel, public ::testing::WithParamInterface<Scre
     }
 };
 
-TEST_P(ScreenFit, TheMapAndTheShopCardShowEveryControl) {
+TEST_P(ScreenFit, TheMapTheShopCardAndTheLevelListShowEveryControl) {
     driver->loadScene("Map");
     driver->stepFrames(3);
     auto outside = controlsOutside();
@@ -107,6 +107,10 @@ TEST_P(ScreenFit, TheMapAndTheShopCardShowEveryControl) {
     ASSERT_NE(driver->engine().find("Canvas/PrePlay"), nullptr);
     outside = controlsOutside();
     EXPECT_TRUE(outside.empty()) << "the shop card:" << list(outside);
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->runFor(0.5);
+    outside = controlsOutside();
+    EXPECT_TRUE(outside.empty()) << "the level list:" << list(outside);
 }
 
 TEST_P(ScreenFit, ALevelShowsEveryControlOnTheBoosterCardAndInPlay) {

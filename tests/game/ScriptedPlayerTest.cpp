@@ -70,7 +70,8 @@ TEST_F(ScriptedPlayerWait, ASceneChangeWhileItWaitsForAClockEndsTheWait) {
     EXPECT_FALSE(player.serve(*player.waitingCustomer()));
     EXPECT_NE(player.error().find("went away"), std::string::npos) << player.error();
     EXPECT_EQ(engine.scenes().activeSceneName(), "Map");
-    EXPECT_LT(engine.timeState().gameTime - start, 3.0) << "the wait ends with the scene, not at its time limit";
+    EXPECT_LT(engine.timeState().gameTime - start, 3.0)
+        << "the wait ends with the scene, not at its time limit";
 }
 
 }  // namespace

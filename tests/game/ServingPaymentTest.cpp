@@ -173,8 +173,13 @@ TEST_P(DoubleTap, EmptiesOnlyAFoodPlate) {
     run(0.1);
     EXPECT_EQ(!shown(path), GetParam().emptied);
     EXPECT_EQ(dish.foodStage == before, !GetParam().emptied);
+    // The player sees where the plate went: a bin for a moment over its place.
+    const bool binShown = dish.discardBin && dish.discardBin->activeInHierarchy();
+    EXPECT_EQ(binShown, GetParam().emptied);
     if (GetParam().emptied) {
         EXPECT_TRUE(dish.lastLevelComboName.empty());
+        run(TappableDish::kDiscardBinSeconds);
+        EXPECT_FALSE(dish.discardBin->activeInHierarchy()) << "and then it goes";
     }
 }
 

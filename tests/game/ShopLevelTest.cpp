@@ -436,9 +436,7 @@ TEST_F(ShopLevelTest, ThePauseButtonFreezesGameTime) {
 TEST_F(ShopLevelTest, TheBackKeyPausesARunningLevelAndContinuesIt) {
     startLevel(TestCatalogue::defaultLevel());
     eng::Engine& engine = driver->engine();
-    eng::BackButton::press(engine);  // on the booster popup: nothing, the level has not begun
-    EXPECT_FALSE(shown("Canvas/PausePopup"));
-    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+    // (On the booster card the back key leads back to the map; the booster popup tests cover it.)
     closeBoosterPopup();
     eng::BackButton::press(engine);
     EXPECT_TRUE(shown("Canvas/PausePopup"));

@@ -38,6 +38,7 @@ struct PriceCase {
     int shop, unlockedBefore, coins, gems;
     bool buys;
     int coinsAfter, gemsAfter;
+    const char* missing = "";  // what the offer says when the purse is short
 };
 // Prints the case by what it is about, not as a dump of its bytes.
 void PrintTo(const PriceCase& c, std::ostream* os) { *os << "shop " << c.shop << " with " << c.coins << " coins and " << c.gems << " gems"; }
@@ -63,6 +64,9 @@ TEST_P(UnlockOffer, BuysOnlyWithTheWholePrice) {
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), c.buys ? c.shop : c.unlockedBefore);
     EXPECT_EQ(prefs().hasKey("UnlockRestaurantFromPurchase"), c.buys);
     EXPECT_EQ(shown("Canvas/UnlockRestaurant"), !c.buys);
+    if (!c.buys) {
+        EXPECT_EQ(text(card + "Missing"), c.missing) << "a refusal says what is missing";
+    }
     EXPECT_EQ(clipsPlayed(SoundPaths::CollectGem), c.buys ? 1 : 0);
     // The pre-play popup behind now offers Play for the bought shop, and the map shows it open.
     EXPECT_EQ(shown("Canvas/PrePlay/Card/PlayBtn"), c.buys);
@@ -74,9 +78,11 @@ TEST_P(UnlockOffer, BuysOnlyWithTheWholePrice) {
 INSTANTIATE_TEST_SUITE_P(Table, UnlockOffer,
                          ::testing::Values(PriceCase{2, 1, 5000, 400, true, 0, 0},
                                            PriceCase{2, 1, 7000, 450, true, 2000, 50},
-                                           PriceCase{2, 1, 4999, 400, false, 4999, 400},
-                                           PriceCase{3, 2, 10000, 749, false, 10000, 749},
-                                           PriceCase{4, 3, 25000, 1199, false, 25000, 1199},
+                                           PriceCase{2, 1, 4999, 400, false, 4999, 400, "You need 1 more coin."},
+                                           PriceCase{3, 2, 10000, 749, false, 10000, 749, "You need 1 more gem."},
+                                           PriceCase{4, 3, 25000, 1199, false, 25000, 1199, "You need 1 more gem."},
+                                           PriceCase{3, 2, 40, 2, false, 40, 2,
+                                                     "You need 9960 more coins and 748 more gems."},
                                            PriceCase{4, 3, 25000, 1200, true, 0, 0}));
 
 TEST_F(UnlockRestaurantTest, TheOfferClosesWithoutBuying) {

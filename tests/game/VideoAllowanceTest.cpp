@@ -17,7 +17,7 @@ TEST_F(VideoAllowances, ContinueVideoComesBackTwoHoursAfterItWasUsed) {
     clock().advance(1h + 59min);
     EXPECT_EQ(GlobalFunctions::GetCustomerBuyTimeVideo(), 1);
     EXPECT_NEAR(GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed(), 1.9833, 1e-3);
-    EXPECT_TRUE(eng::log::contains("Hour is : 1.98"));
+    EXPECT_FALSE(eng::log::contains("Hour is")) << "a look at the clock is no event for the log";
     clock().advance(1min);
     EXPECT_EQ(GlobalFunctions::GetCustomerBuyTimeVideo(), 0);
     EXPECT_EQ(prefs().getInt("CustomerBuyTimeVideo"), 0);

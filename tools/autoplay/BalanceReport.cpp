@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kShops = 4;
 constexpr int kLevels = 50;
-constexpr const char* kShopTitles[kShops] = {"FASHION STORE", "MAKE-UP SHOP", "JEWELLERY SHOP", "ACCESSORIES SHOP"};
+constexpr const char* kShopTitles[kShops] = {"FASHION STORE", "MAKE-UP SHOP", "JEWELLERY SHOP",
+                                             "ACCESSORIES SHOP"};
 // A level whose coins over its 3-star threshold fall this far below both neighbours' is a spike.
 constexpr double kSpikeRatio = 0.8;
 constexpr double kCompetentShare = 0.9;
@@ -54,7 +55,8 @@ std::map<Key, Tally> tally(const std::vector<BalanceRow>& rows) {
     return out;
 }
 
-const Tally* find(const std::map<Key, Tally>& t, int shop, int level, const std::string& skill, KitchenKind k) {
+const Tally* find(const std::map<Key, Tally>& t, int shop, int level, const std::string& skill,
+                  KitchenKind k) {
     auto it = t.find({shop, level, skill, k});
     return it == t.end() ? nullptr : &it->second;
 }
@@ -88,18 +90,19 @@ KitchenSetup kitchenFor(KitchenKind kind, int level) {
 }
 
 std::string csvHeader() {
-    return "shop,level,type,level_time,kitchen,skill,seed,finished,won,stars,coins,star1,star2,star3,customers,"
+    return "shop,level,type,level_time,kitchen,skill,seed,finished,won,stars,coins,star1,star2,star3,"
+           "customers,"
            "served,lost,burns,lose_type,taps,game_seconds";
 }
 
 std::string csvLine(const BalanceRow& r) {
     const LevelOutcome& o = r.outcome;
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%s,%s,%llu,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f", r.shop,
-                  r.level, o.levelType, o.levelTime, kitchenKindName(r.kitchen), r.skill.c_str(),
-                  static_cast<unsigned long long>(r.seed), o.finished ? 1 : 0, o.won ? 1 : 0, o.stars, o.coins,
-                  o.star1, o.star2, o.star3, o.customers, o.served, o.lost, o.burns, o.loseType, o.taps,
-                  o.gameSeconds);
+    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%s,%s,%llu,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f",
+                  r.shop, r.level, o.levelType, o.levelTime, kitchenKindName(r.kitchen), r.skill.c_str(),
+                  static_cast<unsigned long long>(r.seed), o.finished ? 1 : 0, o.won ? 1 : 0, o.stars,
+                  o.coins, o.star1, o.star2, o.star3, o.customers, o.served, o.lost, o.burns, o.loseType,
+                  o.taps, o.gameSeconds);
     return buf;
 }
 
@@ -169,7 +172,8 @@ std::vector<BalanceVerdict> judge(const std::vector<BalanceRow>& rows) {
                     if (!std::isnan(m) && !std::isnan(before) && !std::isnan(after) &&
                         1 + m < kSpikeRatio * std::min(1 + before, 1 + after)) {
                         char buf[160];
-                        std::snprintf(buf, sizeof buf, "%s: %+.0f %% over 3 stars, neighbours %+.0f %% and %+.0f %%",
+                        std::snprintf(buf, sizeof buf,
+                                      "%s: %+.0f %% over 3 stars, neighbours %+.0f %% and %+.0f %%",
                                       where(s, l).c_str(), 100 * m, 100 * before, 100 * after);
                         v.spikes.push_back(buf);
                     }
@@ -198,14 +202,19 @@ std::string markdownSummary(const std::vector<BalanceRow>& rows, const std::vect
     const std::map<Key, Tally> t = tally(rows);
     std::ostringstream md;
     md << "# Level balance report\n\n"
-       << "Written by `" << command << "` (" << rows.size() << " runs). The player bot plays each level by taps: "
-       << "competent taps every 0.25 s, slow every 1.5 s, idle never; no boosters; a continue offer is declined.\n"
-       << "Kitchens: **start** is a new game's (every kitchen item at level 1, no decor); **bought** is what a "
-       << "player would have bought by then, set directly in the store: kitchen items at level 2 from level 12 "
+       << "Written by `" << command << "` (" << rows.size()
+       << " runs). The player bot plays each level by taps: "
+       << "competent taps every 0.25 s, slow every 1.5 s, idle never; no boosters; a continue offer is "
+          "declined.\n"
+       << "Kitchens: **start** is a new game's (every kitchen item at level 1, no decor); **bought** is what "
+          "a "
+       << "player would have bought by then, set directly in the store: kitchen items at level 2 from level "
+          "12 "
        << "and 3 from level 30, the four decor items at level 1 from level 10, 2 from 25 and 3 from 40.\n\n";
     for (const BalanceVerdict& v : verdicts) {
         md << "## Kitchen: " << kitchenKindName(v.kitchen) << "\n\n";
-        md << "| shop | skill | levels won (all seeds) | runs won | runs at 3 stars | mean coins / 3-star goal |\n"
+        md << "| shop | skill | levels won (all seeds) | runs won | runs at 3 stars | mean coins / 3-star "
+              "goal |\n"
            << "|---|---|---|---|---|---|\n";
         for (int s = 1; s <= kShops; ++s)
             for (const char* skill : {"competent", "slow", "idle"}) {
@@ -222,20 +231,23 @@ std::string markdownSummary(const std::vector<BalanceRow>& rows, const std::vect
                     }
                 if (levels == 0) continue;
                 char buf[256];
-                std::snprintf(buf, sizeof buf, "| %s | %s | %d / %d | %s | %s | %.2f |\n", kShopTitles[s - 1], skill,
-                              levelsWon, levels, percent(wins, runs).c_str(), percent(three, runs).c_str(),
-                              ratio / levels);
+                std::snprintf(buf, sizeof buf, "| %s | %s | %d / %d | %s | %s | %.2f |\n", kShopTitles[s - 1],
+                              skill, levelsWon, levels, percent(wins, runs).c_str(),
+                              percent(three, runs).c_str(), ratio / levels);
                 md << buf;
             }
         auto list = [&](const char* title, const std::vector<std::string>& items) {
-            md << "\n**" << title << ":** " << (items.empty() ? "none" : std::to_string(items.size())) << "\n";
+            md << "\n**" << title << ":** " << (items.empty() ? "none" : std::to_string(items.size()))
+               << "\n";
             for (const std::string& i : items) md << "- " << i << "\n";
         };
         list("Levels where the competent bot reaches 3 stars on fewer than 90 % of seeds", v.competentShort);
         list("Levels 1-10 that the slow bot lost on some seed", v.slowLost);
         list("Levels the idle bot won", v.idleWon);
-        list("Levels far harder than both neighbours (competent coins over the 3-star goal below 80 % of both)",
-             v.spikes);
+        list(
+            "Levels far harder than both neighbours (competent coins over the 3-star goal below 80 % of "
+            "both)",
+            v.spikes);
         md << "\nCompetent margin over the 3-star goal, by level (mean coins / goal − 1):\n\n";
         md << "| shop | 1-10 | 11-20 | 21-30 | 31-40 | 41-50 |\n|---|---|---|---|---|---|\n";
         for (int s = 1; s <= kShops; ++s) {
@@ -277,7 +289,8 @@ bool drawChart(const std::vector<BalanceRow>& rows, KitchenKind kitchen, const s
     for (int s = 1; s <= kShops; ++s) {
         const float cx = s % 2 == 1 ? -4.45f : 4.45f;
         const float cy = s <= 2 ? 2.1f : -2.55f;
-        eng::Image* card = ui::panel(root, "Shop" + std::to_string(s), {cx, cy}, {panelW, panelH}, pal::white, 0.15f);
+        eng::Image* card =
+            ui::panel(root, "Shop" + std::to_string(s), {cx, cy}, {panelW, panelH}, pal::white, 0.15f);
         card->shape.outline = 0.03f;
         eng::SceneObject* p = &card->object();
         ui::label(p, "Title", kShopTitles[s - 1], {0, panelH / 2 - 0.22f}, {panelW, 0.3f}, 0.24f, pal::plum);
@@ -290,7 +303,8 @@ bool drawChart(const std::vector<BalanceRow>& rows, KitchenKind kitchen, const s
                     top = std::max({top, c->coins / c->runs, static_cast<double>(c->star3)});
         top *= 1.08;
         auto y = [&](double coins) { return bottom + static_cast<float>(coins / top) * height; };
-        eng::Image* axis = ui::panel(p, "Axis", {left + width / 2, bottom - 0.01f}, {width, 0.02f}, pal::ink, 0);
+        eng::Image* axis =
+            ui::panel(p, "Axis", {left + width / 2, bottom - 0.01f}, {width, 0.02f}, pal::ink, 0);
         axis->shape.outline = 0;
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f", top);
@@ -300,13 +314,13 @@ bool drawChart(const std::vector<BalanceRow>& rows, KitchenKind kitchen, const s
         for (int l = 1; l <= kLevels; ++l) {
             const float x = left + (static_cast<float>(l) - 0.5f) * step;
             if (l == 1 || l % 10 == 0)
-                ui::label(p, "L" + std::to_string(l), std::to_string(l), {x, bottom - 0.17f}, {0.5f, 0.2f}, 0.14f,
-                          pal::ink, false);
+                ui::label(p, "L" + std::to_string(l), std::to_string(l), {x, bottom - 0.17f}, {0.5f, 0.2f},
+                          0.14f, pal::ink, false);
             if (const Tally* c = find(t, s, l, "competent", kitchen)) {
                 const double mean = c->coins / c->runs;
                 const float h = std::max(0.01f, y(mean) - bottom);
-                eng::Image* bar = ui::panel(p, "Coins" + std::to_string(l), {x, bottom + h / 2}, {step * 0.62f, h},
-                                            pal::teal, 0);
+                eng::Image* bar = ui::panel(p, "Coins" + std::to_string(l), {x, bottom + h / 2},
+                                            {step * 0.62f, h}, pal::teal, 0);
                 bar->shape.outline = 0;
                 const eng::Color marks[3] = {bronze, silver, pal::gold};
                 const int goals[3] = {c->star1, c->star2, c->star3};
@@ -335,10 +349,11 @@ bool drawChart(const std::vector<BalanceRow>& rows, KitchenKind kitchen, const s
                   {"3 stars", pal::gold}};
     float lx = -7.2f;
     for (const Entry& en : legend) {
-        eng::Image* sw = ui::panel(root, std::string("Key") + en.text, {lx, ly}, {0.3f, 0.18f}, en.color, 0.03f);
+        eng::Image* sw =
+            ui::panel(root, std::string("Key") + en.text, {lx, ly}, {0.3f, 0.18f}, en.color, 0.03f);
         sw->shape.outline = 0;
-        eng::Text* t = ui::label(root, std::string("Legend") + en.text, en.text, {lx + 1.45f, ly}, {2.5f, 0.22f},
-                                 0.17f, pal::ink, false);
+        eng::Text* t = ui::label(root, std::string("Legend") + en.text, en.text, {lx + 1.45f, ly},
+                                 {2.5f, 0.22f}, 0.17f, pal::ink, false);
         t->align = eng::TextAlign::Left;
         lx += 3.2f;
     }

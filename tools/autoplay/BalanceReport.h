@@ -44,7 +44,9 @@ struct BalanceVerdict {
     std::vector<std::string> slowLost;        // early levels a slow bot lost on some seed
     std::vector<std::string> idleWon;         // levels an idle bot won
     std::vector<std::string> spikes;          // levels far harder than both neighbours
-    bool ok() const { return competentShort.empty() && slowLost.empty() && idleWon.empty() && spikes.empty(); }
+    bool ok() const {
+        return competentShort.empty() && slowLost.empty() && idleWon.empty() && spikes.empty();
+    }
 };
 
 // The competent bot's mean coins over the 3-star threshold, minus 1 (0.25: a quarter above it); NaN

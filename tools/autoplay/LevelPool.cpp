@@ -12,8 +12,8 @@
 std::string encodeOutcome(const LevelOutcome& o) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %.3f ", o.finished ? 1 : 0,
-                  o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType, o.customers, o.served,
-                  o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds);
+                  o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType, o.customers,
+                  o.served, o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds);
     std::string error = o.error;
     std::replace(error.begin(), error.end(), '\n', ' ');
     return buf + error;
@@ -22,8 +22,8 @@ std::string encodeOutcome(const LevelOutcome& o) {
 bool decodeOutcome(const std::string& line, LevelOutcome& o) {
     std::istringstream in(line);
     int finished = 0, won = 0;
-    in >> finished >> won >> o.stars >> o.coins >> o.star1 >> o.star2 >> o.star3 >> o.levelType >> o.customers >>
-        o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >> o.gameSeconds;
+    in >> finished >> won >> o.stars >> o.coins >> o.star1 >> o.star2 >> o.star3 >> o.levelType >>
+        o.customers >> o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >> o.gameSeconds;
     if (!in) return false;
     o.finished = finished != 0;
     o.won = won != 0;
@@ -45,14 +45,34 @@ bool writeAll(int fd, const std::string& text) {
 
 struct Worker {
     pid_t pid = -1;
-    int fd = -1;
+    int fd = -1;     // results from the worker
+    int order = -1;  // run numbers to the worker
     std::string buffer;
+    int busy = 0;  // runs handed out and not yet answered
 };
+
+// Reads run numbers one line each from `in` until it closes, plays each and writes its outcome to `out`.
+[[noreturn]] void serve(const std::vector<LevelRun>& runs, int in, int out) {
+    std::string pending;
+    char buf[256];
+    for (;;) {
+        const ssize_t n = read(in, buf, sizeof buf);
+        if (n <= 0) break;
+        pending.append(buf, static_cast<size_t>(n));
+        for (size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+            const size_t i = std::strtoul(pending.c_str(), nullptr, 10);
+            pending.erase(0, nl + 1);
+            if (i >= runs.size()) continue;
+            if (!writeAll(out, std::to_string(i) + " " + encodeOutcome(playLevel(runs[i])) + "\n")) _exit(1);
+        }
+    }
+    _exit(0);
+}
 
 }  // namespace
 
-std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs, const LevelProgress& progress,
-                                     double every) {
+std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs,
+                                     const LevelProgress& progress, double every) {
     std::vector<LevelOutcome> out(runs.size());
     for (LevelOutcome& o : out) o.error = "its worker stopped before playing it";
     if (runs.empty()) return out;
@@ -61,27 +81,47 @@ std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs
     std::fflush(stderr);
     std::vector<Worker> workers;
     for (int w = 0; w < jobs; ++w) {
-        int fds[2];
-        if (pipe(fds) != 0) break;
+        int results[2], orders[2];
+        if (pipe(results) != 0) break;
+        if (pipe(orders) != 0) {
+            close(results[0]);
+            close(results[1]);
+            break;
+        }
         const pid_t pid = fork();
         if (pid < 0) {
-            close(fds[0]);
-            close(fds[1]);
+            for (int fd : {results[0], results[1], orders[0], orders[1]}) close(fd);
             break;
         }
         if (pid == 0) {
-            close(fds[0]);
-            for (const Worker& other : workers) close(other.fd);
-            for (size_t i = static_cast<size_t>(w); i < runs.size(); i += static_cast<size_t>(jobs))
-                if (!writeAll(fds[1], std::to_string(i) + " " + encodeOutcome(playLevel(runs[i])) + "\n")) _exit(1);
-            close(fds[1]);
-            _exit(0);
+            close(results[0]);
+            close(orders[1]);
+            for (const Worker& other : workers) {
+                close(other.fd);
+                close(other.order);
+            }
+            serve(runs, orders[0], results[1]);
         }
-        close(fds[1]);
-        workers.push_back({pid, fds[0], {}});
+        close(results[1]);
+        close(orders[0]);
+        workers.push_back({pid, results[0], orders[1], {}, 0});
     }
 
-    size_t done = 0, open = workers.size();
+    // Each worker gets a run to start with and the next whenever it answers, so none stands idle while
+    // others still have long levels to play.
+    size_t next = 0, done = 0;
+    auto handOut = [&](Worker& w) {
+        if (w.order < 0) return;
+        if (next < runs.size() && writeAll(w.order, std::to_string(next) + "\n")) {
+            ++next;
+            ++w.busy;
+        } else {
+            close(w.order);
+            w.order = -1;
+        }
+    };
+    for (Worker& w : workers) handOut(w);
+    size_t open = workers.size();
     auto last = std::chrono::steady_clock::now();
     while (open > 0) {
         std::vector<pollfd> fds;
@@ -90,12 +130,15 @@ std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs
         poll(fds.data(), fds.size(), 500);
         for (const pollfd& p : fds) {
             if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            Worker& w = *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
+            Worker& w =
+                *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
             char buf[8192];
             const ssize_t n = read(w.fd, buf, sizeof buf);
             if (n <= 0) {
                 close(w.fd);
                 w.fd = -1;
+                if (w.order >= 0) close(w.order);
+                w.order = -1;
                 --open;
                 continue;
             }
@@ -105,8 +148,11 @@ std::vector<LevelOutcome> playLevels(const std::vector<LevelRun>& runs, int jobs
                 w.buffer.erase(0, nl + 1);
                 const size_t space = line.find(' ');
                 const size_t index = std::strtoul(line.c_str(), nullptr, 10);
-                if (space != std::string::npos && index < out.size() && decodeOutcome(line.substr(space + 1), out[index]))
+                if (space != std::string::npos && index < out.size() &&
+                    decodeOutcome(line.substr(space + 1), out[index]))
                     ++done;
+                --w.busy;
+                handOut(w);
             }
         }
         const auto now = std::chrono::steady_clock::now();

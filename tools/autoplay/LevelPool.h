@@ -1,7 +1,7 @@
 #pragma once
 // Many levels played at once: each worker is a child process of its own (the engine and the game keep
-// their state in process-wide slots, so one process plays one level at a time), handed every n-th run
-// and answering through a pipe.
+// their state in process-wide slots, so one process plays one level at a time). The caller hands each
+// worker one run at a time through a pipe and the next as soon as it answers.
 //
 //   std::vector<LevelOutcome> out = playLevels(runs, 8, [](size_t done, size_t all) { ... });
 //

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -20,9 +22,10 @@ namespace {
 // The kitchen items of each shop, as the kitchen set-up reads them.
 const std::vector<std::vector<const char*>>& shopItems() {
     static const std::vector<std::vector<const char*>> items{
-        {"RollingBandUpgrade", "BurgerDishUpgrade", "BurgerPanUpgrade", "HotdogDishUpgrade", "HotdogPanUpgrade"},
-        {"RollingBand1Upgrade", "PastaDishUpgrade", "PastaPanUpgrade", "SalmonDishUpgrade", "SalmonPanUpgrade",
-         "SoupUpgrade"},
+        {"RollingBandUpgrade", "BurgerDishUpgrade", "BurgerPanUpgrade", "HotdogDishUpgrade",
+         "HotdogPanUpgrade"},
+        {"RollingBand1Upgrade", "PastaDishUpgrade", "PastaPanUpgrade", "SalmonDishUpgrade",
+         "SalmonPanUpgrade", "SoupUpgrade"},
         {"RollingBand2Upgrade", "SpringRollsDishUpgrade", "SpringRollsPanUpgrade", "ChickenWingsDishUpgrade",
          "ChickenWingsPanUpgrade", "ShrimpsPanUpgrade", "ChineseSoupUpgrade"},
         {"RollingBand3Upgrade", "RectangleWaffleDishUpgrade", "RectangleWaffleGrillPanUpgrade",
@@ -81,21 +84,26 @@ LevelOutcome playLevel(const LevelRun& run) {
 
         PlayerBot bot(driver, run.skill, run.seed * 0x9E3779B97F4A7C15ull + 1);
         bot.setTrace(run.trace);
-        out.finished = bot.playLevel(run.maxSeconds);
-        out.error = bot.error();
+        if (!run.screenshotPath.empty()) {
+            bot.playFor(run.screenshotAt);
+            if (!eng::renderScreenshot(e, 1280, 720, run.screenshotPath, &gameArt()))
+                out.error = "could not write " + run.screenshotPath;
+        }
+        out.finished = bot.playLevel(std::max(0.0, run.maxSeconds - (e.timeState().gameTime - start)));
+        if (out.error.empty()) out.error = bot.error();
         out.won = shownAt(e, "Canvas/GameWin");
         out.taps = bot.taps();
         out.gameSeconds = e.timeState().gameTime - start;
         out.coins = GameSetting::Current_Coins;
-    out.star1 = GameSetting::STAR1;
-    out.star2 = GameSetting::STAR2;
-    out.star3 = GameSetting::STAR3;
-    out.stars = !out.won ? 0 : out.coins >= out.star3 ? 3 : out.coins >= out.star2 ? 2 : 1;
-    out.levelType = GameSetting::levelType;
-    out.customers = GameSetting::CUS_NUM;
-    out.served = GameSetting::customersServed;
-    out.lost = GameSetting::customersLeftUnserved;
-    out.burns = GameSetting::foodBurned;
+        out.star1 = GameSetting::STAR1;
+        out.star2 = GameSetting::STAR2;
+        out.star3 = GameSetting::STAR3;
+        out.stars = !out.won ? 0 : out.coins >= out.star3 ? 3 : out.coins >= out.star2 ? 2 : 1;
+        out.levelType = GameSetting::levelType;
+        out.customers = GameSetting::CUS_NUM;
+        out.served = GameSetting::customersServed;
+        out.lost = GameSetting::customersLeftUnserved;
+        out.burns = GameSetting::foodBurned;
         out.loseType = GameSetting::gameLoseType;
     }
     GameSetting::resetToStart();

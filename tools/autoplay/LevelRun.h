@@ -27,6 +27,9 @@ struct LevelRun {
     KitchenSetup kitchen;
     double maxSeconds = 1200;  // of game time before the run counts as stuck
     bool trace = false;        // print every tap
+    // When set, the screen is saved to this PNG (1280x720) after `screenshotAt` seconds of play.
+    std::string screenshotPath;
+    double screenshotAt = 30;
 };
 
 struct LevelOutcome {

@@ -99,10 +99,18 @@ std::string comboOf(const std::vector<std::string>& steps) {
 }  // namespace
 
 std::optional<BotSkill> BotSkill::named(const std::string& name) {
-    if (name == "competent") return competent();
-    if (name == "slow") return slow();
-    if (name == "idle") return idler();
-    return std::nullopt;
+    const std::string suffix = "+boosters";
+    const bool boosters = name.size() > suffix.size() && name.ends_with(suffix);
+    const std::string base = boosters ? name.substr(0, name.size() - suffix.size()) : name;
+    std::optional<BotSkill> out;
+    if (base == "competent") out = competent();
+    if (base == "slow") out = slow();
+    if (base == "idle") out = idler();
+    if (out && boosters) {
+        out->useBoosters = true;
+        out->name = name;
+    }
+    return out;
 }
 
 // A dish slot of an order bubble still to serve, as the bubble shows it.
@@ -123,9 +131,9 @@ struct PlayerBot::Plate {
     bool ready = true;       // no clock, or its clock is done
     bool flying = false;     // on its way to a customer
     std::string picture;
-    std::string station;                        // the dish its station makes (what an empty plate becomes)
-    std::vector<std::string> steps;             // what went onto it, in order, as the bot saw it
-    const Dish* holds = nullptr;                // the dish of its first item; none while empty
+    std::string station;             // the dish its station makes (what an empty plate becomes)
+    std::vector<std::string> steps;  // what went onto it, in order, as the bot saw it
+    const Dish* holds = nullptr;     // the dish of its first item; none while empty
     bool empty() const { return steps.empty(); }
 };
 
@@ -142,22 +150,30 @@ bool PlayerBot::tapObject(SceneObject& object) {
     return driver_.tap(object);
 }
 
-bool PlayerBot::playLevel(double maxGameSeconds) {
+bool PlayerBot::levelOver() const {
     eng::Engine& e = driver_.engine();
-    const double until = e.timeState().realTime + maxGameSeconds;
-    nextDecision_ = e.timeState().realTime;
+    return shown(e.find("Canvas/GameWin")) || shown(e.find("Canvas/GameLose"));
+}
+
+bool PlayerBot::playFor(double seconds) {
+    eng::Engine& e = driver_.engine();
+    const double until = e.timeState().realTime + seconds;
+    nextDecision_ = std::max(nextDecision_, e.timeState().realTime);
     std::uniform_real_distribution<double> jitter(0.8, 1.2);
-    while (!shown(e.find("Canvas/GameWin")) && !shown(e.find("Canvas/GameLose"))) {
+    while (!levelOver()) {
         const double now = e.timeState().realTime;
-        if (now >= until) {
-            error_ = "the level did not end within " + std::to_string(static_cast<int>(maxGameSeconds)) + " s";
-            return false;
-        }
+        if (now >= until) return false;
         if (now >= nextDecision_)
             nextDecision_ = now + (act() ? skill_.reactionSeconds * jitter(rng_) : kLookAgainSeconds);
         driver_.step();
     }
     return true;
+}
+
+bool PlayerBot::playLevel(double maxGameSeconds) {
+    if (playFor(maxGameSeconds)) return true;
+    error_ = "the level did not end within " + std::to_string(static_cast<int>(maxGameSeconds)) + " s";
+    return false;
 }
 
 bool PlayerBot::handleScreens() {
@@ -196,7 +212,8 @@ bool PlayerBot::act() {
     // A belt order pays a little; it waits while a customer's patience runs low.
     const bool hurry = !wants.empty() && wants.front().patience < kHurryPatience;
     const bool tapped = rescueBurningItems(true) || servePlates(wants) || (!hurry && serveSmallOrders()) ||
-                        rescueBurningItems(false) || prepare(wants) || discardUselessPlate(wants) || collectCoins();
+                        rescueBurningItems(false) || prepare(wants) || discardUselessPlate(wants) ||
+                        collectCoins();
     const double now = driver_.engine().timeState().gameTime;
     if (trace_ && !tapped && !wants.empty() && now >= nextTraceOfWants_) {
         nextTraceOfWants_ = now + 2;
@@ -239,18 +256,21 @@ std::vector<PlayerBot::Want> PlayerBot::readOrders() const {
         }
     }
     // The least patient first.
-    std::stable_sort(out.begin(), out.end(), [](const Want& a, const Want& b) { return a.patience < b.patience; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Want& a, const Want& b) { return a.patience < b.patience; });
     return out;
 }
 
 const Dish* PlayerBot::dishOfFirstItem(const std::string& item) const {
     for (const Dish& d : shop_->dish)
-        if (d.foodType == FoodType::Food && d.level(1) && d.level(1)->stage(0) && d.level(1)->stage(0)->comboName == item)
+        if (d.foodType == FoodType::Food && d.level(1) && d.level(1)->stage(0) &&
+            d.level(1)->stage(0)->comboName == item)
             return &d;
     return nullptr;
 }
 
-std::vector<std::string> PlayerBot::likelySteps(const std::vector<std::string>& items, const std::string& picture) const {
+std::vector<std::string> PlayerBot::likelySteps(const std::vector<std::string>& items,
+                                                const std::string& picture) const {
     // Seen all at once: an order of those items that the catalogue builds to that picture.
     const Dish* d = items.empty() ? nullptr : dishOfFirstItem(items.front());
     const Levels* l = d ? d->level(static_cast<int>(items.size())) : nullptr;
@@ -285,7 +305,8 @@ void PlayerBot::watchPlates() {
         if (!td) continue;
         PlateMemory& m = plates_[o];
         if (m.plate.get() != o) m = PlateMemory{o, {}};
-        const std::vector<std::string> items = shown(o) ? itemsOnPlate(td->picture()) : std::vector<std::string>{};
+        const std::vector<std::string> items =
+            shown(o) ? itemsOnPlate(td->picture()) : std::vector<std::string>{};
         if (items.empty()) {
             m.steps.clear();
             continue;
@@ -387,7 +408,8 @@ SceneObject* PlayerBot::ingredientReceiver(const std::string& name, const std::v
     return nullptr;
 }
 
-std::optional<std::string> PlayerBot::nextStep(const Plate* plate, const Dish& dish, const std::string& combo) const {
+std::optional<std::string> PlayerBot::nextStep(const Plate* plate, const Dish& dish,
+                                               const std::string& combo) const {
     std::string current;
     int level = 0;
     if (plate && !plate->empty()) {
@@ -456,7 +478,8 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
     const std::vector<Plate> plates = readPlates();
     std::set<const SceneObject*> usedPlates, usedItems;
     std::vector<TappableItems*> targets;
-    if (SceneObject* kitchen = e.find("Canvas/Kitchen")) targets = kitchen->getComponentsInChildren<TappableItems>();
+    if (SceneObject* kitchen = e.find("Canvas/Kitchen"))
+        targets = kitchen->getComponentsInChildren<TappableItems>();
     std::vector<SceneObject*> cookedItems = e.findAllWithTag(Tags::CookedItem);
     std::map<const TappableItems*, int> revealsPlanned;
     std::vector<const Want*> stepWants;
@@ -471,7 +494,8 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
     };
     // Items whose dish any empty tray becomes, on the pans or not.
     std::vector<TappableCookedItem*> allItems;
-    if (SceneObject* kitchen = e.find("Canvas/Kitchen")) allItems = kitchen->getComponentsInChildren<TappableCookedItem>(true);
+    if (SceneObject* kitchen = e.find("Canvas/Kitchen"))
+        allItems = kitchen->getComponentsInChildren<TappableCookedItem>(true);
     auto anyEmptyTray = [&](const Dish& d) {
         for (TappableCookedItem* c : allItems)
             if (c->dishMatchingName == d.DishName) return true;
@@ -497,8 +521,9 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
                 }
             if (have) continue;
             for (TappableItems* t : targets) {
-                const bool machine = t->Clock && (t->tapAction == TappableItems::TapAction::processAllItems ||
-                                                  t->tapAction == TappableItems::TapAction::processFriedItems);
+                const bool machine =
+                    t->Clock && (t->tapAction == TappableItems::TapAction::processAllItems ||
+                                 t->tapAction == TappableItems::TapAction::processFriedItems);
                 auto fits = [&](const SceneObject& o) { return sprite(o) == w.sprite; };
                 if (machine) {
                     if (!shown(&t->object()) || shown(t->Clock.get())) {
@@ -515,10 +540,12 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
                             ++unlocked;
                             if (!r->activeSelf() && fits(*r)) ++hidden;
                         }
-                    const bool may = t->tapAction == TappableItems::TapAction::processAllItems ? hidden == unlocked && unlocked > 0
-                                                                                               : hidden > 0;
+                    const bool may = t->tapAction == TappableItems::TapAction::processAllItems
+                                         ? hidden == unlocked && unlocked > 0
+                                         : hidden > 0;
                     if (may) return tapObject(t->object());
-                } else if (t->tapAction == TappableItems::TapAction::showSingleItems && revealable(t, fits) > 0) {
+                } else if (t->tapAction == TappableItems::TapAction::showSingleItems &&
+                           revealable(t, fits) > 0) {
                     return tapObject(t->object());
                 }
             }
@@ -532,7 +559,7 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
     // advanced shown plate that can still become it, or else one that a tap can bring out.
     struct Job {
         const Want* want;
-        const Plate* plate = nullptr;    // none: a plate still to bring out
+        const Plate* plate = nullptr;     // none: a plate still to bring out
         TappableItems* reveal = nullptr;  // brings that plate out
         std::string step;                 // what goes on next; "" when finished
     };
@@ -557,7 +584,8 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
         }
         if (!job.plate) {
             for (TappableItems* t : targets)
-                if (t->tapAction == TappableItems::TapAction::showSingleItems && revealable(t, plateFits(d)) > 0) {
+                if (t->tapAction == TappableItems::TapAction::showSingleItems &&
+                    revealable(t, plateFits(d)) > 0) {
                     job.reveal = t;
                     break;
                 }
@@ -588,8 +616,10 @@ bool PlayerBot::prepare(const std::vector<Want>& wants) {
             for (SceneObject* item : cookedItems) {
                 if (item->name() != j.step || !shown(item) || usedItems.count(item)) continue;
                 usedItems.insert(item);
-                if (doneByLook(*item)) done = item;
-                else cooking = true;
+                if (doneByLook(*item))
+                    done = item;
+                else
+                    cooking = true;
                 break;
             }
             if (done && j.plate) return tapObject(*done);

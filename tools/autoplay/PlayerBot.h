@@ -41,7 +41,7 @@ struct BotSkill {
     static BotSkill competent() { return {"competent", 0.25, false, false}; }
     static BotSkill slow() { return {"slow", 1.5, false, false}; }
     static BotSkill idler() { return {"idle", 0.25, false, true}; }
-    // "competent", "slow" or "idle"; none for any other name.
+    // "competent", "slow" or "idle", each optionally followed by "+boosters"; none for any other name.
     static std::optional<BotSkill> named(const std::string& name);
 };
 
@@ -52,6 +52,11 @@ class PlayerBot {
     // Plays the loaded shop scene from its booster popup until the win or loss screen shows; false
     // (with `error` set) when that has not happened after `maxGameSeconds` of game time.
     bool playLevel(double maxGameSeconds);
+    // Plays on for `seconds` (frames stepped, real time); true when the level ended in that time. A
+    // caller may look at the game or tap elsewhere between two calls.
+    bool playFor(double seconds);
+    // Whether the win or the loss screen shows.
+    bool levelOver() const;
     // One decision: at most one tap (two for a double tap). True when it tapped.
     bool act();
 
@@ -89,7 +94,8 @@ class PlayerBot {
     void watchPlates();
     // The order in which `items` (first the finished item) most likely went onto a plate that shows
     // `picture`, for a plate first seen full.
-    std::vector<std::string> likelySteps(const std::vector<std::string>& items, const std::string& picture) const;
+    std::vector<std::string> likelySteps(const std::vector<std::string>& items,
+                                         const std::string& picture) const;
     const Dish* dishOfFirstItem(const std::string& item) const;
     bool tapObject(eng::SceneObject& object);
 
