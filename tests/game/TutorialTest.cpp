@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/os/BackButton.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "game/level/TappableDish.h"
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 #include "tests/game/TutorialFixture.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 
@@ -436,6 +438,39 @@ TEST_F(TutorialOrders, AForcedOrderCanBringASmallOrderFromTheBelt) {
     ASSERT_NE(second->smallDish, nullptr);
     EXPECT_TRUE(second->smallOrderBanner->activeSelf());
     EXPECT_TRUE(second->_OrderBanner->find("Food1/Dish1")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class LessonStore : public TutorialFixture {};
+
+// A finished lesson is stored on the device: after the game starts again on the same store it does not
+// come back.
+TEST_F(LessonStore, AFinishedLessonStaysFinishedAfterTheGameStartsAgain) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    auto newGame = [&] {
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+        TutorialController::isTutorial = false;  // a new run of the program
+        TutorialController::CurrentStep = 0;
+    };
+    newGame();
+    for (const char* key : PreferenceKeys::KitchenItemUpgrades) prefs().setInt(key, 1);
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    ASSERT_TRUE(player->follow()) << player->error();
+    ASSERT_TRUE(levelDone(1, 1));
+    driver.reset();
+    newGame();
+    driver = std::make_unique<eng::HeadlessDriver>();
+    registerContent(driver->engine());
+    startLevel(1, 1);
+    ASSERT_TRUE(pressPlay());
+    driver->runFor(1);
+    EXPECT_FALSE(TutorialController::isTutorial);
+    EXPECT_EQ(controller()->currentPanel(), nullptr);
 }
 
 }  // namespace
