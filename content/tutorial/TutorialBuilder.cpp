@@ -66,6 +66,7 @@ SceneObject* buildPanel(SceneObject* controller, SceneObject* canvas, const Tuto
     card->shape.outline = 0.06f;
     card->raycastTarget = true;
     SceneObject* c = &card->object();
+    panel->card = c;
     const bool ok = s.use == TutorialStep::Use::ok;
     const float textWidth = ok ? kCardSize.x - 3.2f : kCardSize.x - 0.6f;
     const float textX = ok ? -1.4f : 0.0f;

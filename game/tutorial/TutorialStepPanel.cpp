@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TapRouter.h"
 #include "engine/time/Time.h"
@@ -151,6 +152,25 @@ void TutorialStepPanel::layOut() {
     if (hotspot) {
         hotspot->setActive(usable);
         place(hotspot, hole.cx(), hole.cy(), hole.w(), hole.h());
+    }
+    if (card) {
+        // Where the author put it, unless that covers the opening: then just above it, or below.
+        if (!cardPlaced_) {
+            cardHome_ = card->localPosition();
+            cardPlaced_ = true;
+        }
+        card->setLocalPosition(cardHome_);
+        const eng::Vec3 c = card->position();
+        const float halfH = card->size().y * std::abs(card->lossyScale().y) / 2;
+        const float halfW = card->size().x * std::abs(card->lossyScale().x) / 2;
+        const bool covers = open && c.x - halfW < hole.r && c.x + halfW > hole.l && c.y - halfH < hole.t &&
+                            c.y + halfH > hole.b;
+        if (covers) {
+            const float top = eng::Camera::kViewHeight / 2;
+            const float above = hole.t + halfH + 0.2f;
+            const float y = above + halfH <= top ? above : hole.b - halfH - 0.2f;
+            card->setPosition({c.x, y, c.z});
+        }
     }
     if (okButton) okButton->setActive(w == Waiting::nothing);
     if (hand) {

@@ -45,6 +45,7 @@ class TutorialStepPanel : public eng::Behaviour {
     eng::Ref<eng::SceneObject> hand;      // points at the opening
     eng::Ref<eng::SceneObject> hotspot;   // the opening's own tap target (forwards to a popup button)
     eng::Ref<eng::SceneObject> okButton;  // an explanation step's button
+    eng::Ref<eng::SceneObject> card;      // the sentence; moved off the opening when it would cover it
     eng::Ref<eng::Text> hint;
 
     eng::SceneObject* focus() const;
@@ -66,4 +67,6 @@ class TutorialStepPanel : public eng::Behaviour {
     eng::Ref<eng::SceneObject> opened_;  // the object in the light as last laid out, when usable
     double goneFor_ = 0;                 // how long the focus has been missing
     bool hiddenForPause_ = false;
+    bool cardPlaced_ = false;
+    eng::Vec3 cardHome_{};
 };
