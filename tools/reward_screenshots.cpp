@@ -1,8 +1,8 @@
 // Renders the map's reward screens to PNG, for looking at what a change draws:
 //   reward_screenshots OUT_FOLDER [WIDTHxHEIGHT]
 // writes the map with its reward dock and signs, the fortune wheel at rest and after a prize, the
-// achievements in all three button states, the calendar with a claimable day, with its countdown and
-// after a claim, the free-coins video popup, and the social rewards popup with its reward popup.
+// achievements in all three button states, the calendar with a claimable day, with its tiles in all
+// three states, with its countdown and after a claim, the free-coins video popup, and the social rewards popup with its reward popup.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -142,6 +142,17 @@ int main(int argc, char** argv) {
     ok = shoot(w, h, dir + "/daily_countdown.png", nullptr,
                taps({RewardPaths::MapDailyButton, "Canvas/DailyRewards/Card/buttonClaim",
                      "Canvas/DailyRewards/Card/panelReward/buttonCloseReward"})) &&
+         ok;
+    // Days 1 to 3 claimed, the last a day ago: the tiles in all three states.
+    ok = shoot(
+             w, h, dir + "/daily_three_states.png",
+             [] {
+                 eng::PreferenceStore& p = eng::PreferenceStore::instance();
+                 p.setInt("LastReward", 3);
+                 p.setString("LastRewardTime", RoundTripTime::toText(eng::DeviceClock::instance().now() -
+                                                                     std::chrono::hours(25)));
+             },
+             taps({RewardPaths::MapDailyButton})) &&
          ok;
     ok = shoot(w, h, dir + "/video.png", nullptr, taps({RewardPaths::MapVideoButton})) && ok;
     ok = shoot(w, h, dir + "/social.png", nullptr, taps({RewardPaths::MapSocialButton})) && ok;

@@ -207,6 +207,7 @@ void fortuneWheel(SceneObject& root) {
                                 [wheel] { wheel->Reset(); });
     wheel->closeBtn = roundClose(card, {5.35f, 3.75f}, [wheel] { wheel->closeWheel(); });
     wheel->CongratsPopup = buildCongrats(card, wheel);
+    wheel->popup = &root;
     onBack(root, [ref = eng::Ref<spinner>(wheel)] {
         if (ref) ref->back();
     });

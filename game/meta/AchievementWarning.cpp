@@ -74,7 +74,9 @@ void AchievementWarning::refresh() {
 }
 
 void AchievementWarning::reach(int index, bool condition) {
-    if (condition && stateOf(index) != 2) store().setInt(PreferenceKeys::achievement(index), 1);
+    // Only a change is written: a reached goal stays 1 and a claimed one 2.
+    const int state = stateOf(index);
+    if (condition && state != 1 && state != 2) store().setInt(PreferenceKeys::achievement(index), 1);
 }
 
 void AchievementWarning::levelReached(int index, int level) {

@@ -50,10 +50,7 @@ void spinner::showButtons(bool shown) {
 
 void spinner::closeWheel() {
     SoundManager::instance()->SoundButtonClick();
-    // The popup is the wheel's template root.
-    eng::SceneObject* root = &object();
-    while (root->parent() && !root->parent()->compareTag("Canvas")) root = root->parent();
-    eng::destroy(root);
+    eng::destroy(popup ? popup.get() : &object());
 }
 
 void spinner::closeCongrats() {

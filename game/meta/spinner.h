@@ -33,6 +33,8 @@ class spinner : public eng::Behaviour {
     eng::Ref<eng::Button> closeBtn;
     eng::Ref<eng::SceneObject> CongratsPopup;
     eng::Ref<eng::SceneObject> needleObj;
+    // The popup the close button removes (the template's root).
+    eng::Ref<eng::SceneObject> popup;
 
     // The spin button: starts a paying spin.
     void Reset();

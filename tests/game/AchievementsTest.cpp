@@ -223,4 +223,17 @@ TEST_F(AchievementsScreen, AShopUpgradedPastItsMaximumIsNotFullyUpgraded) {
     EXPECT_EQ(AchievementWarning::stateOf(20), 0);
 }
 
+TEST_F(AchievementsScreen, AClaimThatRaisesThePlayerLevelShowsTheLevelUpRewardOnTop) {
+    prefs().setInt("Current_Player_XP", 50);  // 10 more pass the first level's 52
+    openScreen();
+    ASSERT_TRUE(tapAndSettle(row(0) + "/" + RewardPaths::AchievementClaim));
+    EXPECT_EQ(prefs().getInt("Current_Player_XP_LEVEL"), 2);
+    ASSERT_TRUE(shown("Canvas/LevelUp"));
+    EXPECT_GT(find("Canvas/LevelUp")->siblingIndex(), find(RewardPaths::AchievementsOnCanvas)->siblingIndex())
+        << "the level-up popup lies above the achievements";
+    // The claim's 100 coins and 2 gems, and the level-up's 400 and 4.
+    EXPECT_EQ(coins(), 3000 + 100 + 400);
+    EXPECT_EQ(gems(), 30 + 2 + 4);
+}
+
 }  // namespace
