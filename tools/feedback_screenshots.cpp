@@ -4,8 +4,8 @@
 //   feedback_screenshots OUT_DIR [WIDTHxHEIGHT] [STATE...]
 //
 // STATE: topbar-count, topbar-timed, topbar-noburn, topbar-norun, burn-countdown, burn, locked-level,
-// cannot-pay, booster-on, booster-card, customers (all of them when none is named). Each is
-// written to OUT_DIR/STATE.png.
+// cannot-pay, booster-on, booster-card, booster-card-noburn, customers (all of them when none is named). Each
+// is written to OUT_DIR/STATE.png.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -149,6 +149,11 @@ const std::map<std::string, std::function<void(eng::HeadlessDriver&)>>& states()
         {"booster-card",
          [](eng::HeadlessDriver& d) {
              startShop(d, 1, 1);
+             d.runFor(0.6);
+         }},
+        {"booster-card-noburn",
+         [](eng::HeadlessDriver& d) {
+             startShop(d, 1, 5);
              d.runFor(0.6);
          }},
         {"customers",

@@ -6,6 +6,7 @@
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
+#include "content/templates/KitchenUpgradesTemplate.h"
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
@@ -245,6 +246,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
+    registerKitchenUpgradesTemplate(templates);
     registerRewardTemplates(templates);
 }
 

@@ -83,8 +83,8 @@ void PlayerController::getCurrentInteriorLevels() {
     AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, GameSetting::currentRestaurant);
     TVLvl = StoredRange::decorLevel(InteriorType::TV, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Aquarium", AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::TV, TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Aquarium, AquariumLvl);
 }
 
 void PlayerController::update() {

@@ -105,6 +105,14 @@ TEST(BalanceReport, ChecksFlagTheLevelsThatMissThem) {
     EXPECT_FALSE(v.ok());
     EXPECT_NEAR(competentMargin(rows, KitchenKind::Start, 3, 21), 0.2, 1e-9);
 
+    // The 3-star check is held for the bought kitchen only.
+    BalanceVerdict shortOnly;
+    shortOnly.competentShort = v.competentShort;
+    shortOnly.kitchen = KitchenKind::Start;
+    EXPECT_TRUE(shortOnly.ok());
+    shortOnly.kitchen = KitchenKind::Bought;
+    EXPECT_FALSE(shortOnly.ok());
+
     const std::string md = markdownSummary(rows, verdicts, "balance --test");
     EXPECT_NE(md.find("shop 1 level 2: 8/10 at 3 stars"), std::string::npos);
     EXPECT_NE(md.find("`balance --test`"), std::string::npos);

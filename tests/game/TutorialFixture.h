@@ -20,6 +20,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStepPanel.h"
 #include "support/FreshPreferences.h"
+#include "tools/autoplay/PlayerBot.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 class TutorialFixture : public FreshPreferences {
@@ -66,6 +67,25 @@ class TutorialFixture : public FreshPreferences {
         for (int guard = 0; guard < 40 && TutorialController::CurrentStep != step; ++guard)
             if (!player->playStep()) return false;
         return TutorialController::isTutorial && TutorialController::CurrentStep == step;
+    }
+
+    bool runUntilScene(const std::string& name, double seconds = 10) {
+        return driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == name; }, seconds);
+    }
+    // In a loaded level: play, follow its lesson, let the bot play the rest, win and press next.
+    void followTheLessonAndWin(int shop, int level) {
+        driver->step();
+        ASSERT_TRUE(pressPlay());
+        ASSERT_TRUE(TutorialController::isTutorial);
+        player = std::make_unique<TutorialPlayer>(*driver);
+        ASSERT_TRUE(player->follow()) << player->error();
+        ASSERT_TRUE(levelDone(shop, level));
+        PlayerBot bot(*driver, BotSkill::competent(), 11);
+        ASSERT_TRUE(bot.playLevel(600)) << bot.error();
+        ASSERT_TRUE(shown("Canvas/GameWin"))
+            << GameSetting::Current_Coins << " coins of " << GameSetting::STAR1;
+        driver->runFor(3);
+        ASSERT_TRUE(driver->tap("Canvas/GameWin/Card/btnNext"));
     }
 
     TutorialController* controller() { return TutorialController::instance.get(); }

@@ -45,13 +45,47 @@ TEST_F(Tutorial, APlayerFollowingThePanelsFinishesEveryLesson) {
     EXPECT_EQ(player->steps(), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1));
     EXPECT_FALSE(prefs().hasKey(PreferenceKeys::TutMap2));
-    ASSERT_TRUE(
-        driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == "Restaurant1"; }, 10));
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
     EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 1);
-    player = std::make_unique<TutorialPlayer>(*driver);
 
+    // Level 1: its lesson, the rest of the level, the win; back on the map the second part shows the
+    // workshop, where a second dress stand is bought, and leads into level 2.
+    ASSERT_NO_FATAL_FAILURE(followTheLessonAndWin(1, 1));
+    ASSERT_TRUE(runUntilScene("Map"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_TRUE(shown("Canvas/KitchenUpgrades"));
+    player = std::make_unique<TutorialPlayer>(*driver);
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_EQ(player->steps(), (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap2));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::tutorialMapResume(5)));
+    EXPECT_EQ(prefs().getInt("BurgerDishUpgrade"), 2) << "the workshop step bought a second stand";
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    EXPECT_EQ(prefs().getInt("currentRestaurantLevel"), 2);
+
+    // Level 2: its lesson and the win, which leads into the decor room and its lesson.
+    ASSERT_NO_FATAL_FAILURE(followTheLessonAndWin(1, 2));
+    ASSERT_TRUE(runUntilScene("InteriorUpgrade"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
+    player = std::make_unique<TutorialPlayer>(*driver);
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_EQ(player->steps(), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutInteriorUpgrade));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::tutorialInteriorResume(2)));
+    EXPECT_EQ(prefs().getInt("Plants_1"), 1) << "the decor step bought the plants";
+    ASSERT_TRUE(runUntilScene("Map"));
+    driver->stepFrames(2);
+    EXPECT_FALSE(TutorialController::isTutorial) << "the map's lesson is over";
+
+    // Every other lesson of every shop.
     for (const GuidedLevel& g : kGuided) {
+        if (g.shop == 1 && g.level <= 2) continue;
         SCOPED_TRACE("shop " + std::to_string(g.shop) + " level " + std::to_string(g.level));
+        player = std::make_unique<TutorialPlayer>(*driver);
         startLevel(g.shop, g.level);
         if (!boosterLesson(g)) {
             EXPECT_FALSE(TutorialController::isTutorial)
@@ -69,7 +103,6 @@ TEST_F(Tutorial, APlayerFollowingThePanelsFinishesEveryLesson) {
             ASSERT_TRUE(pressPlay());
         }
         EXPECT_EQ(GameSetting::_gameState, GameState::isPlaying);
-        player = std::make_unique<TutorialPlayer>(*driver);
     }
 }
 
