@@ -7,11 +7,12 @@
 #include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/data/GameSetting.h"
+#include "game/data/TutorialLevels.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/level/RestaurantManager.h"
+#include "game/meta/KitchenUpgrades.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/data/TutorialLevels.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ eng::PreferenceStore& store() {
 
 eng::SceneObject* canvas() {
     return eng::Engine::current().findWithTag(Tags::Canvas);
-}
-
-// The kitchen upgrade screen is the template's copy under the canvas while it is open.
-bool kitchenScreenOpen() {
-    eng::SceneObject* c = canvas();
-    if (!c) return false;
-    for (size_t i = 0; i < c->childCount(); ++i)
-        if (eng::SceneObject* o = c->child(i); o->name() == "KitchenUpgrades" && o->activeInHierarchy())
-            return true;
-    return false;
 }
 
 void openUnderCanvas(const char* path) {
@@ -132,7 +123,7 @@ void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) 
 }
 
 void TutorialController::processMapActiveTutorial(int step) {
-    if ((step == 3 || step == 5) && !kitchenScreenOpen())
+    if ((step == 3 || step == 5) && !KitchenUpgrades::instance)
         openUnderCanvas(TemplatePaths::KitchenUpgrades);
     else if (step == 6 && !PrePlayPopup::instance)
         openUnderCanvas(TemplatePaths::PrePlay);

@@ -507,3 +507,59 @@ TEST_F(LessonStore, AFinishedLessonStaysFinishedAfterTheGameStartsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RoomStart {
+    const char* name;
+    std::vector<const char*> stored;
+    int step;  // -1: no step shows
+};
+void PrintTo(const RoomStart& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RoomLesson : public TutorialFixture, public ::testing::WithParamInterface<RoomStart> {};
+
+// The decor room's lesson starts at step 0, at step 2 once its purchase is stored, and never again
+// once it is finished.
+TEST_P(RoomLesson, StartsWhereItsStoredKeysSay) {
+    const RoomStart& c = GetParam();
+    for (const char* key : c.stored) prefs().setInt(key, 1);
+    prefs().setInt("currentRestaurant", 1);
+    driver->loadScene("InteriorUpgrade");
+    driver->stepFrames(2);
+    EXPECT_EQ(TutorialController::isTutorial, c.step >= 0);
+    if (c.step >= 0) {
+        EXPECT_EQ(TutorialController::CurrentStep, c.step);
+        ASSERT_TRUE(player->follow()) << player->error();
+        EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutInteriorUpgrade));
+    } else {
+        EXPECT_FALSE(shown("Canvas/Tutorial"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, RoomLesson,
+                         ::testing::Values(RoomStart{"FirstVisit", {}, 0},
+                                           RoomStart{
+                                               "AfterThePurchase", {"TutInteriorUpgrade_startFromNext2"}, 2},
+                                           RoomStart{"Finished", {"TutInteriorUpgrade"}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Closing the workshop with the back key before its purchase opens it again at the lesson's first
+// workshop step; the lesson can still be followed to its end.
+TEST_F(LessonInterrupted, AClosedWorkshopOpensAgain) {
+    prefs().setInt(PreferenceKeys::TutMap1, 1);
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(player->playStep()) << player->error();
+    ASSERT_EQ(TutorialController::CurrentStep, 4);
+    eng::BackButton::press(driver->engine());
+    driver->runFor(1);
+    EXPECT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_TRUE(shown("Canvas/KitchenUpgrades")) << "the lesson opened the workshop again";
+    ASSERT_TRUE(player->follow()) << player->error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap2));
+}
+
+}  // namespace
