@@ -15,6 +15,7 @@
 #include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ LevelOutcome playLevel(const LevelRun& run) {
         // setup comes after them.
         e.create("GlobalFunctions")->addComponent<GlobalFunctions>();
         driver.step();
+        // The bot plays a level as a player who has had its lesson: no step panel over the kitchen.
+        TutorialPlayer::skipAllLessons();
         eng::PreferenceStore& store = eng::PreferenceStore::instance();
         store.setInt(PreferenceKeys::CurrentRestaurant, run.shop);
         store.setInt(PreferenceKeys::CurrentRestaurantLevel, run.level);
