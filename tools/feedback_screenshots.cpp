@@ -28,6 +28,7 @@
 #include "game/level/TappableItems.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
             continue;
         }
         eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+        TutorialPlayer::skipAllLessons();  // the screens' feedback, with no lesson over it
         GameSetting::resetToStart();
         GlobalFunctions::instance.reset();
         eng::HeadlessDriver driver;

@@ -14,6 +14,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void storeGameInProgress() {
 
 bool shoot(int w, int h, const std::string& out, bool inProgress, const char* const* taps, double after) {
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // these screens as a player past the lessons sees them
     if (inProgress) storeGameInProgress();
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};

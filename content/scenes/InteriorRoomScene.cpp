@@ -3,6 +3,7 @@
 #include "content/scenes/DecorLooks.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/InteriorUpgradePopupTemplate.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -84,6 +85,7 @@ void buildRoom(eng::Scene& scene) {
     ui::button(canvas, "btnBack", "BACK TO MAP", {-6.6f, -4.2f}, {3.8f, 0.9f}, pal::rose,
                [room] { room->goBackToMap(); });
     canvas->addComponent<eng::BackButton>()->addListener([room] { room->goBackToMap(); });
+    buildTutorial(canvas, interiorTutorial(), TutorialKind::interior);
 }
 
 }  // namespace

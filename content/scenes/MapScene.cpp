@@ -12,6 +12,7 @@
 #include "content/templates/PrePlayTemplate.h"
 #include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
@@ -235,6 +236,7 @@ void buildMap(eng::Scene& scene) {
     buildStreetFurniture(canvas);
     buildRewardDock(canvas);
     buildTopBar(canvas);
+    buildTutorial(canvas, mapTutorial(), TutorialKind::map);
 }
 
 void registerMapTemplates(eng::Templates& templates) {

@@ -4,6 +4,7 @@
 #include "content/scenes/KitchenBuilder.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/ResultScreens.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
@@ -239,6 +240,7 @@ void buildShop(eng::Scene& scene, int shop) {
     manager->_gameLose = buildGameLoseScreen(canvas);
     manager->_CusBuyTime = buildCustomerBuyTimeScreen(canvas);
     manager->_gameMission = resultPanel(canvas, "GameMission", "MISSION", pal::teal);
+    buildTutorial(canvas, shopTutorial(shop), TutorialKind::game);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
 // free-coins video and the social rewards, remembered after a restart. And the upgrade road through
 // levels 1 to 5: the workshop after level 3, the decor room after level 4, both purchases in the level
-// after.
+// after. The level's lesson guides its first customers, followed as a new player follows it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,8 +28,11 @@
 #include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/tutorial/TutorialController.h"
 #include "support/FreshPreferences.h"
 #include "tools/autoplay/ScriptedPlayer.h"
+#include "tools/autoplay/TutorialPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/ui/Slider.h"
@@ -112,12 +115,16 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 1));
     EXPECT_FALSE(LevelsSet::isLevelPlayable(1, 2));
 
-    // Map, shop 1, its pre-play popup, the level list, level 1.
+    // Map, shop 1, its pre-play popup, the level list, level 1: the map's first lesson lights each in
+    // turn, and the taps go through its highlights.
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
     ASSERT_TRUE(tap("Canvas/Restaurant1"));
     driver->step();
     ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
     driver->stepFrames(2);
     ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level1"));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1)) << "the first part of the map's lesson is done";
     driver->step();
     EXPECT_TRUE(shown("Canvas/Loading"));
     ASSERT_TRUE(runUntilScene("Restaurant1"));
@@ -129,13 +136,18 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     const int customers = GameSetting::CUS_NUM;
     ASSERT_GT(customers, 0);
 
-    // Serve every customer as they come until the level ends.
+    // The lesson guides the first customers; then serve every customer as they come until the level ends.
+    driver->step();
+    ASSERT_TRUE(TutorialController::isTutorial) << "a new player's first level is guided";
+    TutorialPlayer guided(*driver);
+    ASSERT_TRUE(guided.follow()) << guided.error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::tutorialLevelDone(1, 1)));
     ScriptedPlayer player(*driver);
     const int served = player.playToTheEnd(300);
     ASSERT_GE(served, 0) << player.error();
     ASSERT_TRUE(shown("Canvas/GameWin")) << "every customer was served, so the level is won";
     EXPECT_EQ(GameSetting::customersServed, customers);
-    EXPECT_GE(served, customers);
+    EXPECT_GE(served, 1) << "the customers after the lesson are served by the player";
     EXPECT_GE(GameSetting::Current_Coins, GameSetting::STAR1);
     const int earned = GameSetting::Current_Coins;
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000) << "nothing is paid before next";
@@ -156,6 +168,7 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
 }
 
 TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
+    TutorialPlayer::skipAllLessons();  // a new player's map shows its lesson first; these screens come after
     driver->loadScene("Map");
     driver->stepFrames(2);
     auto purse = [] { return std::pair{GlobalFunctions::GetCoins(), GlobalFunctions::GetGems()}; };
@@ -250,6 +263,7 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
         return playing;
     };
     const std::vector<std::string> menu{"Sound/menu_music"}, level{"Sound/gameplay_music_1"}, none;
+    TutorialPlayer::skipAllLessons();  // the settings button is covered while the map's first lesson shows
     driver->loadScene("Map");
     driver->stepFrames(2);
     EXPECT_EQ(tunes(), menu) << "a new player hears the map's tune";
@@ -322,6 +336,8 @@ namespace {
 // The upgrade road: levels 1 to 4 won by taps; the workshop that level 3 raises sells a second dress
 // sewing table, the decor room that level 4 leads into sells the flower stands; level 5 has both.
 TEST_F(EndToEnd, AWorkshopAndADecorPurchaseShowInTheNextLevel) {
+    // A player past the lessons: the map's second lesson opens the workshop after level 1 by itself.
+    TutorialPlayer::skipAllLessons();
     driver->loadScene("Map");
     driver->stepFrames(2);
     ASSERT_TRUE(tap("Canvas/Restaurant1"));

@@ -238,6 +238,7 @@ TEST_F(InteriorUpgradesTest, ABoughtLevelIsThereAfterARestart) {
     TempFolder folder;
     const std::string path = folder.file("prefs.sqlite");
     eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+    markTutorialsFinished();  // the new store knows no finished lesson; the room's would cover it
     openRoom(1);
     setWallet(1000, 10);
     openPopup(1, "Tables");

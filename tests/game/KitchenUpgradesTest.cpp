@@ -267,9 +267,9 @@ TEST_F(KitchenUpgradesTest, ClosingOpensAPrePlayPopupOnlyWhenNoneIsOpenAndNoTuto
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TutorialController::isTutorial = c.tutorial;
         prefs().setInt(PreferenceKeys::ShowPrePlay, c.prePlayOpen ? 1 : 0);
         openWorkshop(1);
+        TutorialController::isTutorial = c.tutorial;  // a lesson showing when the screen closes
         ASSERT_EQ(prePlayPopups(), c.prePlayOpen ? 1 : 0);
         // Under the pre-play popup, so its own close is what the tutorial or a script would call.
         KitchenUpgrades::instance->closeKitchenPopup();
