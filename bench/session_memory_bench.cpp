@@ -54,7 +54,7 @@ void BM_SessionAt2400x1080(benchmark::State& state) {
         eng::OffscreenTarget target(width, height);
         eng::SceneRenderer renderer(target.renderer(), &gameArt());
         auto show = [&](double seconds) {
-            for (int i = 0; i < driver.framesFor(seconds); ++i) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
                 driver.step();
                 renderer.draw(engine);
             }

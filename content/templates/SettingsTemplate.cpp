@@ -74,7 +74,8 @@ void rewardPopup(SceneObject& root) {
     popup->txtCaption = ui::label(card, "Caption", "", {0, 1.15f}, {7, 0.38f}, 0.32f, pal::ink, false);
     popup->txtCoins = ui::iconNumber(card, "Coins", "Images/coin", {-2.1f, 0}, 0.7f, pal::ink);
     popup->txtGems = ui::iconNumber(card, "Gems", "Images/gem", {1.1f, 0}, 0.7f, pal::ink);
-    ui::button(card, "btnOk", "GREAT!", {0, -1.7f}, {3.0f, 0.9f}, pal::rose, [popup] { popup->closePopup(); });
+    ui::button(card, "btnOk", "GREAT!", {0, -1.7f}, {3.0f, 0.9f}, pal::rose,
+               [popup] { popup->closePopup(); });
     ui::closeButton(card, {3.55f, 2.45f}, [popup] { popup->closePopup(); });
 }
 

@@ -50,7 +50,7 @@ TEST(BalanceReport, EveryFigureOfARunSurvivesTheCsvAndThePipe) {
     o = outcome(212, 255, true);
     o.levelType = 3, o.levelTime = 130, o.customers = 24, o.served = 9, o.lost = 2, o.burns = 1,
     o.loseType = 0;
-    o.taps = 77, o.gameSeconds = 130.5;
+    o.taps = 77, o.gameSeconds = 130.5, o.shortestGap = 0.2501;
     BalanceRow back;
     ASSERT_TRUE(parseCsvLine(csvLine(r), back)) << csvLine(r);
     EXPECT_EQ(csvLine(back), csvLine(r));
@@ -67,6 +67,7 @@ TEST(BalanceReport, EveryFigureOfARunSurvivesTheCsvAndThePipe) {
     EXPECT_EQ(piped.error, "the level did not end within 900 s");
     EXPECT_EQ(piped.stars, o.stars);
     EXPECT_DOUBLE_EQ(piped.gameSeconds, 130.5);
+    EXPECT_NEAR(piped.shortestGap, 0.2501, 1e-4);
 
     std::string misspelt = csvLine(r);
     misspelt.replace(misspelt.find("bought"), 6, "bougth");

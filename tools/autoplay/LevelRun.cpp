@@ -93,6 +93,9 @@ LevelOutcome playLevel(const LevelRun& run) {
         if (out.error.empty()) out.error = bot.error();
         out.won = shownAt(e, "Canvas/GameWin");
         out.taps = bot.taps();
+        const std::vector<double>& t = bot.decisionTimes();
+        for (size_t i = 1; i < t.size(); ++i)
+            if (i == 1 || t[i] - t[i - 1] < out.shortestGap) out.shortestGap = t[i] - t[i - 1];
         out.gameSeconds = e.timeState().gameTime - start;
         out.coins = GameSetting::Current_Coins;
         out.star1 = GameSetting::STAR1;
