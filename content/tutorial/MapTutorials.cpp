@@ -42,7 +42,10 @@ const TutorialScript& mapTutorial() {
               "This is your WORKSHOP. Tap the DRESS STANDS.", kOverWorkshop, 3),
         [] {
             TutorialStep s =
-                press(4, 5, {kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level2/mainItems/Button"},
+                press(4, 5,
+                      // The next step's panel: level 2 for a new player, level 3 if the stand was bought.
+                      {kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level2/mainItems/Button",
+                       kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level3/mainItems/Button"},
                       "Tap UPGRADE: a second stand lets you make two dresses at once.", kOverWorkshop, 3);
             s.resumeHere = true;  // bought: a later visit goes on from closing the workshop
             return s;
@@ -63,7 +66,10 @@ const TutorialScript& interiorTutorial() {
         for (int shop = 1; shop <= 4; ++shop) {
             const std::string group = "Restaurant" + std::to_string(shop);
             plants.push_back("RestaurantBG/" + group + "/Plants");
-            buy.push_back(kDecorPopup + "Card/UpgradeArea/" + group + "/Plants/level0/btnUpgrade");
+            // The panel of the plants' next level: level 0's for a new player.
+            for (int level = 0; level < 3; ++level)
+                buy.push_back(kDecorPopup + "Card/UpgradeArea/" + group + "/Plants/level" +
+                              std::to_string(level) + "/btnUpgrade");
         }
         TutorialStep bought =
             press(1, 2, buy, "Tap UPGRADE: customers wait longer in a lovelier shop.", {0, 4.2f}, 0);
