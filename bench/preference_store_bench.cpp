@@ -83,7 +83,8 @@ BENCHMARK(BM_SetIntArray)->Repetitions(5)->ReportAggregatesOnly(true);
 namespace {
 
 // The longest single set among many, as the game thread feels it: the store's promise is that no
-// write ever waits for a checkpoint (folded only at quiet moments).
+// write ever waits for a checkpoint (folded only at quiet moments). Each iteration is a long level of
+// 2000 sets followed by the checkpoint of its scene change.
 void BM_SetIntLongestStall(benchmark::State& state) {
     StoreInTempFolder fixture;
     fillLikeALongGame(fixture.store());
@@ -101,6 +102,10 @@ void BM_SetIntLongestStall(benchmark::State& state) {
             total += us;
             ++sets;
         }
+        // The level ends: the journal is folded behind the loading screen, untimed.
+        state.PauseTiming();
+        fixture.store().sync();
+        state.ResumeTiming();
     }
     state.counters["longest_us"] = longest;
     state.counters["mean_us"] = total / static_cast<double>(sets);

@@ -36,6 +36,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoredProgress.h"
 #include "tools/autoplay/PlayerBot.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -184,6 +185,16 @@ class Soak {
         return nullptr;
     }
 
+    // The rating popup after every fifth level takes no back key; the player closes it by its button
+    // (once no sponsored card covers it). True when it is not, or no longer, there.
+    bool closeRatingPopup() {
+        eng::SceneObject* close = findNamed(engine().find("Canvas/RateUs"), "btnClose");
+        if (!close) return true;
+        driver_.tap(*close);
+        driver_.step();
+        return !findNamed(engine().find("Canvas/RateUs"), "btnClose");
+    }
+
     bool shown(const std::string& path) {
         eng::SceneObject* o = engine().find(path);
         return o && o->activeInHierarchy();
@@ -202,16 +213,11 @@ class Soak {
         PlayerBot bot(driver_, skills[random_() % 4], random_());
         if (!bot.playLevel(1200)) return fault("the level did not end: " + bot.error()) == 0;
         if (!runFor(2.5)) return false;
-        // The rating popup after every fifth level takes no back key; the player closes it.
-        if (eng::SceneObject* close = findNamed(engine().find("Canvas/RateUs"), "btnClose")) {
-            driver_.tap(*close);
-            if (!runFor(0.3)) return false;
-        }
         if (shown("Canvas/GameWin")) {
             ++won_;
             // A sponsored card may cover the screen for a few seconds; the player waits it out.
             const double until = engine().timeState().realTime + kStuckSeconds;
-            while (!driver_.tap("Canvas/GameWin/Card/btnNext")) {
+            while (!closeRatingPopup() || !driver_.tap("Canvas/GameWin/Card/btnNext")) {
                 if (engine().timeState().realTime > until)
                     return fault("the win screen's next cannot be tapped") == 0;
                 if (!runFor(0.5)) return false;
@@ -295,6 +301,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     eng::PreferenceStore::install(
         eng::SqlitePreferenceStore::open((folder / "prefs.sqlite").string(), StoredProgress::measure));
+    TutorialPlayer::skipAllLessons();  // the bot and the random taps play past the lessons' panels
     int status;
     {
         Soak soak(options);

@@ -35,7 +35,7 @@ const char* const kUnsavedNotice = "Your progress cannot be saved on this device
 
 // A long session without a quiet moment still folds its journal now and then, so it cannot grow
 // without end; far apart enough that play never meets it in practice.
-constexpr int kWritesBeforeForcedCheckpoint = 50000;
+constexpr int kWritesBeforeForcedCheckpoint = 10000;
 
 enum class Health { Healthy, NotOurs, Unavailable };
 

@@ -5,10 +5,11 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/contract/NoticePaths.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/contract/Tags.h"
 
 bool ProgressNotice::showIfAny() {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) return false;
     const std::string text = eng::PreferenceStore::instance().takeOpeningNotice();
     if (text.empty()) return false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -244,6 +246,35 @@ TEST_F(PreferenceDamage, WritesGoThroughAtOnceWithoutACheckpoint) {
     EXPECT_EQ(other->getInt("k1999"), 1999);
     store->sync();
     EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A store still holding values the disk refused says so when it closes among the statics at exit;
+// the log it writes to must still be there (under the sanitizers a use after free fails this child).
+TEST(PreferenceClosing, AtExitWithUnsavedValuesIsClean) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The store's slot before the log's state, as in a game that reads a value before it logs:
+        // statics go in the reverse order, so the log's would go first.
+        eng::PreferenceStore::instance();
+        eng::log::setEcho(false);
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny{1, 1};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        eng::PreferenceStore::instance().setString("RewardedVideoTime", std::string(20000, '7'));
+        std::exit(eng::log::contains("could not save") ? 0 : 3);  // statics, the store among them, go now
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
