@@ -56,12 +56,6 @@ void installPreferences(const std::string& path) {
 }
 
 // The camera fit lives on a surviving object so that every scene, authored or not, gets it.
-void addCameraFit(eng::Engine& engine) {
-    eng::SceneObject* fit = engine.create("CameraFit");
-    fit->addComponent<CameraController>();
-    engine.dontDestroyOnLoad(fit);
-}
-
 bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
     std::string scene = chooseStartScene(cl.scene, engine.scenes().sceneNames(),
                                          [&](const std::string& n) { return engine.scenes().hasScene(n); });
@@ -84,7 +78,7 @@ void addServiceObject(eng::Engine& engine) {
 
 bool prepareGame(eng::Engine& engine, const CommandLine& cl) {
     registerContent(engine);
-    addCameraFit(engine);
+    CameraController::addTo(engine);
     addServiceObject(engine);
     return loadStartScene(engine, cl);
 }

@@ -16,6 +16,7 @@
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     }
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     eng::HeadlessDriver driver;
+    driver.engine().screen() = {width, height, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     TutorialPlayer player(driver);
     if (shop) {
