@@ -56,18 +56,30 @@ void Engine::dontDestroyOnLoad(SceneObject* object) {
     if (auto owned = object->scene()->detachRoot(object)) persistent_->adoptRoot(std::move(owned));
 }
 
+const std::vector<SceneObject*>& Engine::tagged(std::string_view tag) const {
+    auto it = tagAnswers_.find(tag);
+    if (it == tagAnswers_.end()) it = tagAnswers_.emplace(std::string(tag), TagAnswer{}).first;
+    TagAnswer& answer = it->second;
+    if (answer.version != hierarchyVersion_ || answer.version == 0) {
+        answer.objects.clear();
+        persistent_->collectWithTag(tag, answer.objects);
+        active_->collectWithTag(tag, answer.objects);
+        answer.version = hierarchyVersion_;
+    }
+    return answer.objects;
+}
+
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> out;
-    persistent_->collectWithTag(tag, out);
-    if (!out.empty()) return out.front();
-    active_->collectWithTag(tag, out);
-    return out.empty() ? nullptr : out.front();
+    // An object being destroyed is dead before it leaves the hierarchy: skip it.
+    for (SceneObject* o : tagged(tag))
+        if (o->alive()) return o;
+    return nullptr;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    persistent_->collectWithTag(tag, out);
-    active_->collectWithTag(tag, out);
+    for (SceneObject* o : tagged(tag))
+        if (o->alive()) out.push_back(o);
     return out;
 }
 

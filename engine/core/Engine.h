@@ -4,6 +4,7 @@
 // exists at a time; behaviours reach it through Engine::current() and the small facades (Time, Random).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
     // A new root object in the active scene (or under parent).
     SceneObject* create(std::string name, SceneObject* parent = nullptr);
     void dontDestroyOnLoad(SceneObject* object);
-    // Every live object that has the tag; active ones only unless asked.
+    // Every live object that has the tag; active ones only unless asked. Answers are kept by tag
+    // until the hierarchy changes, so asking every frame costs a lookup.
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // "Canvas/TopBar/Coins" from the roots of the active and the surviving scene; active objects only.
@@ -129,6 +131,13 @@ private:
 
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingWake_;
+    // The objects with a tag, surviving scene first, as found at a hierarchy version.
+    struct TagAnswer {
+        uint64_t version = 0;
+        std::vector<SceneObject*> objects;
+    };
+    const std::vector<SceneObject*>& tagged(std::string_view tag) const;
+    mutable std::map<std::string, TagAnswer, std::less<>> tagAnswers_;
     // This frame's walk, in hierarchy order, by phase: components not yet started, and those that
     // update or fixed-update. Rebuilt only when the hierarchy changed since the last build; a
     // component whose default update() ran leaves its list after the phase.

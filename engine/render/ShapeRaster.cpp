@@ -90,7 +90,7 @@ float ShapeRaster::distance(const ShapeStyle& style, float x, float y, float hw,
     return 0;
 }
 
-ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int height, float ppu) {
+ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int height, float ppu, bool everyPixel) {
     ShapePixels out;
     if (width <= 0 || height <= 0) return out;
     out.base = {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
@@ -102,10 +102,21 @@ ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int heigh
     float bevel = boxLike(style.kind) ? std::min(style.bevel * ppu, hh) : 0;
     float radius = style.kind == ShapeKind::Pill ? std::min(hw, hh) : style.cornerRadius * ppu;
     float feather = std::max(1.f, style.feather * std::min(hw, hh));
+    // Farther than the corner, rim and lip reach from every edge, a box panel is plain opaque white.
+    int inside = -1;
+    if (!everyPixel && boxLike(style.kind) && !glossy && style.feather <= 0 && radius >= 0)
+        inside = static_cast<int>(std::ceil(std::min({radius, hw, hh}) + std::max(outline, 0.f) + std::max(bevel, 0.f))) + 2;
 
     for (int py = 0; py < height; ++py) {
         float y = hh - (py + 0.5f);
+        bool insideRow = inside >= 0 && py >= inside && py < height - inside;
         for (int px = 0; px < width; ++px) {
+            if (insideRow && px == inside && px < width - inside) {
+                uint32_t* row = &out.base.argb[static_cast<size_t>(py) * width];
+                std::fill(row + inside, row + (width - inside), 0xFFFFFFFFu);
+                px = width - inside - 1;
+                continue;
+            }
             float x = (px + 0.5f) - hw;
             float d = distance(style, x, y, hw, hh, ppu);
             float cover = clamp01(0.5f - d / feather + (feather > 1 ? -0.5f : 0.f));

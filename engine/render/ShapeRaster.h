@@ -37,7 +37,10 @@ public:
     static constexpr float kBevelShade = 0.66f;
 
     // width and height in pixels; pixelsPerUnit converts the style's lengths (local units).
-    static ShapePixels rasterize(const ShapeStyle& style, int width, int height, float pixelsPerUnit);
+    // The plain inside of a box panel without gloss is known to be opaque white and is not worked
+    // out pixel by pixel; `everyPixel` works it out anyway (the check that this changes nothing).
+    static ShapePixels rasterize(const ShapeStyle& style, int width, int height, float pixelsPerUnit,
+                                 bool everyPixel = false);
 
     // A rectangle in which every pixel is opaque white (the untouched face of a panel), as large as
     // a quick search finds; empty when there is none.

@@ -2,6 +2,7 @@
 // follow the hierarchy: joins, leaves, moves, activation and enabling all show in the next frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,26 @@ TEST_F(FramePhasesTest, ADisabledBehaviourStartsWhenFirstEnabled) {
     driver.step();
     EXPECT_EQ(inHidden->starts, 1);
     EXPECT_EQ(engine.phaseCounts().starting, 0u);
+}
+
+// Searches made at one hierarchy version hold while it stays: moves and frames do not change it;
+// joins, activation, renames and retags do.
+TEST_F(FramePhasesTest, TheHierarchyVersionMovesWithWhatSearchesSee) {
+    SceneObject* o = engine.create("Thing");
+    driver.step();
+    uint64_t v = engine.hierarchyVersion();
+    o->setLocalPosition(3, 4);
+    o->setLocalScale(2);
+    driver.stepFrames(3);
+    EXPECT_EQ(engine.hierarchyVersion(), v);
+    for (auto change : std::vector<std::function<void()>>{
+             [&] { o->setName("Renamed"); }, [&] { o->setTag("Player"); }, [&] { o->setActive(false); },
+             [&] { o->setActive(true); }, [&] { o->createChild("Child"); }, [&] { o->addComponent<Still>(); },
+             [&] { eng::destroy(o->child(0)); }}) {
+        change();
+        EXPECT_GT(engine.hierarchyVersion(), v);
+        v = engine.hierarchyVersion();
+    }
 }
 
 // Replacing the scene empties the lists of the old one; the surviving scene keeps updating.

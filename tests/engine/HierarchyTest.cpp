@@ -13,7 +13,7 @@ struct Marker : eng::Behaviour {};
 struct Other : eng::Behaviour {};
 
 class HierarchyTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
 };
@@ -44,6 +44,45 @@ TEST_F(HierarchyTest, TagsFindActiveObjectsOnly) {
     EXPECT_EQ(engine.findAllWithTag("Coins"), (std::vector<SceneObject*>{a, c}));
     eng::destroy(a);
     EXPECT_EQ(engine.findAllWithTag("Coins"), (std::vector<SceneObject*>{c}));
+}
+
+// Tag answers are kept between changes; every change that could alter one shows at once, in the
+// same frame, and an object in the middle of being destroyed is never handed out.
+TEST_F(HierarchyTest, TagAnswersFollowEveryChangeAtOnce) {
+    SceneObject* root = engine.create("Root");
+    SceneObject* a = root->createChild("A");
+    a->setTag("Player");
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{a}));
+    SceneObject* b = root->createChild("B");
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{a}));
+    b->setTag("Player");
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{a, b}));
+    b->setAsFirstSibling();
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{b, a}));
+    root->setActive(false);
+    EXPECT_TRUE(engine.findAllWithTag("Player").empty());
+    EXPECT_EQ(engine.findWithTag("Player"), nullptr);
+    root->setActive(true);
+    SceneObject* keeper = engine.create("Keeper");
+    keeper->setTag("Player");
+    engine.dontDestroyOnLoad(keeper);
+    EXPECT_EQ(engine.findWithTag("Player"), keeper) << "the surviving scene is asked first";
+    a->setTag("Untagged");
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{keeper, b}));
+
+    // A behaviour that asks while its own object is being destroyed does not find it.
+    struct AsksOnDestroy : eng::Behaviour {
+        std::vector<SceneObject*> seen;
+        void onDestroy() override { seen = eng::Engine::current().findAllWithTag("Player"); }
+    };
+    auto* asker = b->addComponent<AsksOnDestroy>();
+    std::vector<SceneObject*>* seen = &asker->seen;
+    engine.findAllWithTag("Player");
+    eng::destroy(b);
+    EXPECT_EQ(*seen, (std::vector<SceneObject*>{keeper}));
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{keeper}));
+    driver.step();
+    EXPECT_EQ(engine.findAllWithTag("Player"), (std::vector<SceneObject*>{keeper}));
 }
 
 TEST_F(HierarchyTest, SiblingOrderMovesFirstAndLast) {

@@ -205,6 +205,30 @@ TEST(ShapeRasterBoxes, OpaqueAndVisibleBoxesHoldForEveryShape) {
     EXPECT_TRUE(eng::ShapeRaster::visibleBox(eng::PixelImage{3, 2, std::vector<uint32_t>(6, 0)}).empty());
 }
 
+// The raster leaves out working out the plain inside of box panels: the same pixels as working out
+// every one.
+TEST(ShapeRasterInside, KnownInsideEqualsEveryPixelWorkedOut) {
+    const ShapeStyle styles[] = {
+        kSquare,
+        kCounter,
+        kGlossy,
+        {.kind = ShapeKind::Rounded, .cornerRadius = 0.5f, .outline = 0.08f, .bevel = 0.06f},
+        {.kind = ShapeKind::Rounded, .cornerRadius = 3.0f, .outline = 0.05f},
+        {.kind = ShapeKind::Rect, .outline = 0.05f, .bevel = 0.1f},
+        {.kind = ShapeKind::Pill, .outline = 0.035f},
+        {.kind = ShapeKind::Rounded, .cornerRadius = 0.2f, .feather = 0.3f},
+    };
+    for (const ShapeStyle& style : styles)
+        for (auto [w, h] : {std::pair{7, 5}, std::pair{64, 64}, std::pair{487, 151}, std::pair{150, 603}})
+            for (float ppu : {18.f, 72.f, 108.f}) {
+                eng::ShapePixels fast = eng::ShapeRaster::rasterize(style, w, h, ppu);
+                eng::ShapePixels full = eng::ShapeRaster::rasterize(style, w, h, ppu, true);
+                ASSERT_EQ(fast.base.argb, full.base.argb)
+                    << "kind " << static_cast<int>(style.kind) << " " << w << "x" << h << " at " << ppu;
+                ASSERT_EQ(fast.gloss.argb, full.gloss.argb);
+            }
+}
+
 // A sliced panel is the whole raster pixel for pixel, at every size it is used for (a popup card
 // growing in its opening tween passes through hundreds of them).
 TEST(ShapeRasterSlices, AssembledPanelsEqualWholeRasters) {

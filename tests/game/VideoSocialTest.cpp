@@ -50,6 +50,8 @@ struct UnpaidVideo {
     const char* logged;
     const char* said;  // the popup's title when it comes back
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const UnpaidVideo& c, std::ostream* os) { *os << c.name; }
 
 class UnpaidVideos : public VideoRewards, public ::testing::WithParamInterface<UnpaidVideo> {};
 
