@@ -24,6 +24,9 @@
 #include "engine/os/FrameStats.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/data/GameConstant.h"
+#include "game/data/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoredProgress.h"
 #include "game/ui/CameraController.h"
@@ -66,6 +69,11 @@ bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
             std::fprintf(stderr, "glimmora: there is no scene \"%s\"\n", cl.scene.c_str());
         return false;
     }
+    // A shop opened straight from the command line is the shop being played: its levels, orders
+    // and lessons are that shop's, not those of the shop last chosen on the map.
+    for (int shop = 1; shop <= GameConstant::RestaurantsNumber; ++shop)
+        if (scene == FoodStages::restaurantName(shop))
+            eng::PreferenceStore::instance().setInt(PreferenceKeys::CurrentRestaurant, shop);
     engine.scenes().loadSceneNow(scene);
     return true;
 }
