@@ -334,15 +334,15 @@ void dayTile(SceneObject& root) {
     eng::Image* picture = ui::picture(&root, "imageReward", "", {0, 0.3f}, {0.95f, 0.95f});
     tile->imageReward = picture;
     // The day's reward lines, two to a row below the picture; the grid lays out only the kinds the
-    // day gives.
-    SceneObject* lines = ui::node(&root, "Lines", {0, -0.75f}, {2.4f, 1.1f});
+    // day gives. Three rows (the last day's six kinds) still end inside the tile's border.
+    SceneObject* lines = ui::node(&root, "Lines", {0, -0.7f}, {2.4f, 1.02f});
     auto* grid = lines->addComponent<eng::GridLayout>();
-    grid->cellSize = {1.15f, 0.36f};
-    grid->spacing = {0.04f, 0.02f};
+    grid->cellSize = {1.15f, 0.34f};
+    grid->spacing = {0.04f, 0.0f};
     grid->columns = 2;
     grid->resizeChildren = false;
     for (size_t i = 0; i < RewardPaths::DayLines.size(); ++i) {
-        SceneObject* line = ui::node(lines, RewardPaths::DayLines[i], {}, {1.15f, 0.36f});
+        SceneObject* line = ui::node(lines, RewardPaths::DayLines[i], {}, {1.15f, 0.34f});
         ui::picture(line, "Icon", kLineSprites[i], {-0.36f, 0}, {0.34f, 0.34f});
         ui::label(line, RewardPaths::DayValues[i], "0", {0.2f, 0}, {0.75f, 0.3f}, 0.24f, pal::ink)->align =
             eng::TextAlign::Left;
