@@ -6,12 +6,15 @@
 // free-coins video and the social rewards, remembered after a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "content/Content.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameContent.h"
@@ -23,8 +26,11 @@
 #include "game/meta/spinner.h"
 #include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/StoredProgress.h"
 #include "support/FreshPreferences.h"
+#include "support/TempFolder.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioSystem.h"
@@ -282,6 +288,46 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
     EXPECT_EQ(text("Canvas/Settings/Card/SoundRow/Value"), "33%");
     EXPECT_EQ(text("Canvas/Settings/Card/btnMusicSwitch/Label"), "ON");
     eng::AudioSystem::install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game whose file was emptied (a phone that lost it halfway): the start restores the backup,
+// the map says so once, OK closes it and the player goes on where the backup left off.
+TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    {
+        auto store = eng::SqlitePreferenceStore::open(path, StoredProgress::measure);
+        store->setInt("setInitialCoinsGems", 1);
+        store->setInt("UnlockedRestaurant", 1);
+        store->setInt("GlobalCoins", 3456);
+        store->setString("Restaurant1_level_1", IntArrayPrefs::encode({1, 2, 300, 50, 2, 5, 7}));
+    }
+    eng::SqlitePreferenceStore::open(path, StoredProgress::measure);  // a healthy start takes the backup
+    std::ofstream(path, std::ios::trunc).close();
+    std::filesystem::remove(path + "-wal");
+    eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path, StoredProgress::measure));
+
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(shown("Canvas/ProgressNotice"));
+    EXPECT_NE(text("Canvas/ProgressNotice/Card/txtMessage").find("restored from the last backup"), std::string::npos);
+    ASSERT_TRUE(tap("Canvas/ProgressNotice/Card/btnOk"));
+    driver->step();
+    EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+    EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "3456");
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->stepFrames(2);
+    EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2)) << "the won level came back with the backup";
+    ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level2"));
+    driver->step();
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
 }
 
 }  // namespace
