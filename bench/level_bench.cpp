@@ -18,6 +18,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "tools/autoplay/ScriptedPlayer.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct LevelRules {
 void startShop1(eng::HeadlessDriver& driver, const LevelRules& rules) {
     // The service object of a fresh install writes the first-run values (kitchen items at level 1).
     driver.engine().create("GlobalFunctions")->addComponent<GlobalFunctions>();
+    TutorialPlayer::skipAllLessons();  // the level as a player who has had the lesson plays it
     eng::PreferenceStore::instance().setInt("currentRestaurant", 1);
     eng::PreferenceStore::instance().setInt("currentRestaurantLevel", 1);
     driver.loadScene("Restaurant1");

@@ -14,6 +14,7 @@
 #include "game/meta/RewardCalendar.h"
 #include "game/meta/spinner.h"
 #include "game/progress/RoundTripTime.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ spinner* openWheel(eng::HeadlessDriver& driver) {
 // One 60 Hz frame of the map with the wheel turning at top speed.
 void BM_MapFrameWithSpinningWheel(benchmark::State& state) {
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // the wheel's button is out of reach while the map's lesson shows
     eng::HeadlessDriver driver;
     registerContent(driver.engine());
     spinner* wheel = openWheel(driver);

@@ -31,6 +31,18 @@ double statusMegabytes(const std::string& field) {
     return 0;
 }
 
+// The caches' figures, where the renderer reports them.
+template <class Stats>
+void cacheCounters(benchmark::State& state, const Stats& s) {
+    if constexpr (requires { s.shapeBytes; }) {
+        state.counters["shape_mb"] = static_cast<double>(s.shapeBytes) / (1 << 20);
+        state.counters["text_mb"] = static_cast<double>(s.textBytes) / (1 << 20);
+        state.counters["emoji_pages"] = static_cast<double>(s.emojiPages);
+    }
+    state.counters["shapes"] = static_cast<double>(s.shapeTextures);
+    state.counters["texts"] = static_cast<double>(s.textTextures);
+}
+
 void BM_SessionAt2400x1080(benchmark::State& state) {
     const int width = 2400, height = 1080;
     eng::RenderStats last;
@@ -42,7 +54,7 @@ void BM_SessionAt2400x1080(benchmark::State& state) {
         eng::OffscreenTarget target(width, height);
         eng::SceneRenderer renderer(target.renderer(), &gameArt());
         auto show = [&](double seconds) {
-            for (int i = 0; i < driver.framesFor(seconds); ++i) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
                 driver.step();
                 renderer.draw(engine);
             }
@@ -64,11 +76,7 @@ void BM_SessionAt2400x1080(benchmark::State& state) {
     }
     state.counters["peak_mb"] = statusMegabytes("VmHWM:");
     state.counters["rss_mb"] = statusMegabytes("VmRSS:");
-    state.counters["shape_mb"] = static_cast<double>(last.shapeBytes) / (1 << 20);
-    state.counters["text_mb"] = static_cast<double>(last.textBytes) / (1 << 20);
-    state.counters["shapes"] = static_cast<double>(last.shapeTextures);
-    state.counters["texts"] = static_cast<double>(last.textTextures);
-    state.counters["emoji_pages"] = static_cast<double>(last.emojiPages);
+    cacheCounters(state, last);
 }
 BENCHMARK(BM_SessionAt2400x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -95,7 +95,7 @@ BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond);
 template <class Renderer>
 void idleWarmUp(Renderer& renderer, double spentSeconds) {
     if constexpr (requires { renderer.warmUp(0.0); })
-        if (double spare = 1.0 / 60 - spentSeconds; spare > 0.002) renderer.warmUp(spare / 2);
+        if (double spare = 1.0 / 60 - spentSeconds; spare > 0.006) renderer.warmUp(0.003);
 }
 
 // A session drawn every frame at 1280 x 720: two seconds on the map, then the shop loaded and

@@ -23,7 +23,23 @@ static void BM_WholeSoundTable(benchmark::State& state) {
     for (auto _ : state) {
         eng::ClipLibrary::clear();
         benchmark::DoNotOptimize(SoundTable::synthesise());
+        SoundTable::waitUntilSynthesised();
     }
     eng::ClipLibrary::clear();
 }
 BENCHMARK(BM_WholeSoundTable)->Unit(benchmark::kMillisecond);
+
+// What start-up itself waits for: the table filled, the synthesis handed to its own thread.
+static void BM_SoundTableOnTheGameThread(benchmark::State& state) {
+    eng::log::setEcho(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SoundTable::waitUntilSynthesised();
+        eng::ClipLibrary::clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SoundTable::synthesise());
+    }
+    SoundTable::waitUntilSynthesised();
+    eng::ClipLibrary::clear();
+}
+BENCHMARK(BM_SoundTableOnTheGameThread)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,8 @@
 //   feedback_screenshots OUT_DIR [WIDTHxHEIGHT] [STATE...]
 //
 // STATE: topbar-count, topbar-timed, topbar-noburn, topbar-norun, burn-countdown, burn, locked-level,
-// cannot-pay, booster-on, booster-card, customers (all of them when none is named). Each is
-// written to OUT_DIR/STATE.png.
+// cannot-pay, booster-on, booster-card, booster-card-noburn, customers (all of them when none is named). Each
+// is written to OUT_DIR/STATE.png.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +28,7 @@
 #include "game/level/TappableItems.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -150,6 +151,11 @@ const std::map<std::string, std::function<void(eng::HeadlessDriver&)>>& states()
              startShop(d, 1, 1);
              d.runFor(0.6);
          }},
+        {"booster-card-noburn",
+         [](eng::HeadlessDriver& d) {
+             startShop(d, 1, 5);
+             d.runFor(0.6);
+         }},
         {"customers",
          [](eng::HeadlessDriver& d) {
              startShop(d, 1, 3);
@@ -188,6 +194,7 @@ int main(int argc, char** argv) {
             continue;
         }
         eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+        TutorialPlayer::skipAllLessons();  // the screens' feedback, with no lesson over it
         GameSetting::resetToStart();
         GlobalFunctions::instance.reset();
         eng::HeadlessDriver driver;

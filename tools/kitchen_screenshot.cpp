@@ -23,6 +23,7 @@
 #include "game/level/TappableIngredient.h"
 #include "game/level/TappableItems.h"
 #include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     auto& prefs = eng::PreferenceStore::instance();
     for (const char* key : PreferenceKeys::KitchenItemUpgrades) prefs.setInt(key, kitchenLevel);
+    TutorialPlayer::skipAllLessons();  // the kitchen as it plays, with no lesson over it
     prefs.setInt("currentRestaurant", shop);
     prefs.setInt("currentRestaurantLevel", level);
 

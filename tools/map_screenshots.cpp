@@ -13,6 +13,8 @@
 #include "engine/render/Screenshot.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/IntArrayPrefs.h"
+#include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -33,18 +35,19 @@ void storeGameInProgress() {
     p.setInt("Restaurant1_totalGems", 25);
     p.setInt("Restaurant1_totalCustomers", 66);
     p.setInt("Restaurant1_totalDishes", 99);
-    p.setInt("RESTAURANT_1_MAX_KITCHEN_UPGRADES", 4);
-    p.setInt("RESTAURANT_1_MAX_INTERIOR_UPGRADES", 5);
-    p.setInt("Aquarium_1", 2);
-    p.setInt("Tables_1", 1);
-    p.setInt("TV_1", 1);
-    p.setInt("Plants_1", 1);
+    p.setInt(PreferenceKeys::kitchenPurchases(1), 4);
+    p.setInt(PreferenceKeys::interiorPurchases(1), 5);
+    p.setInt(PreferenceKeys::decorKey(InteriorType::Aquarium, 1), 2);
+    p.setInt(PreferenceKeys::decorKey(InteriorType::Tables, 1), 1);
+    p.setInt(PreferenceKeys::decorKey(InteriorType::TV, 1), 1);
+    p.setInt(PreferenceKeys::decorKey(InteriorType::Plants, 1), 1);
     p.setInt("Current_Player_XP", 340);
     p.setInt("Current_Player_XP_LEVEL", 3);
 }
 
 bool shoot(int w, int h, const std::string& out, bool inProgress, const char* const* taps, double after) {
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // these screens as a player past the lessons sees them
     if (inProgress) storeGameInProgress();
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};

@@ -21,6 +21,7 @@
 #include "game/flow/GameWin.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // these screens as a player past the lessons sees them
     store().setInt("GlobalCoins", 12850);
     store().setInt("GlobalGems", 42);
     for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);

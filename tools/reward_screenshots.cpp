@@ -20,6 +20,7 @@
 #include "game/data/ContentLoader.h"
 #include "game/meta/spinner.h"
 #include "game/progress/RoundTripTime.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void achievementsUnderWay() {
 
 bool shoot(int w, int h, const std::string& out, const std::function<void()>& store, const Setup& play) {
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
+    TutorialPlayer::skipAllLessons();  // the reward screens as a player past the map's lesson sees them
     eng::AddressOpener::install(std::make_unique<eng::RecordingAddressOpener>());
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};

@@ -36,6 +36,7 @@
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoredProgress.h"
 #include "tools/autoplay/PlayerBot.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -300,6 +301,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     eng::PreferenceStore::install(
         eng::SqlitePreferenceStore::open((folder / "prefs.sqlite").string(), StoredProgress::measure));
+    TutorialPlayer::skipAllLessons();  // the bot and the random taps play past the lessons' panels
     int status;
     {
         Soak soak(options);

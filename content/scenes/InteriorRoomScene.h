@@ -1,6 +1,11 @@
 #pragma once
-// "InteriorUpgrade" while the decor room is still to come: the current shop's decor levels and a way
-// back to the map. Registered only when no real room is.
+// "InteriorUpgrade": the decor room of the current shop. Its four decor items stand in the shop at their
+// stored levels, with three level bullets each; a tap on one opens "Game/InteriorUpgradePopup" with the
+// shop's decor progress, the four effect bars and the item's next level for sale. The back button and the
+// back key lead to the map.
+//
+// Objects others reach: "Canvas/RestaurantBG/Restaurant" r "/" item (tap: the popup for that item),
+// "Canvas/btnBack", and InteriorUpgrades::instance.
 
 namespace eng {
 class Engine;

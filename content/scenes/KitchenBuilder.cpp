@@ -1,5 +1,8 @@
 #include "content/scenes/KitchenBuilder.h"
 
+#include <map>
+
+#include "content/scenes/KitchenLayout.h"
 #include "content/scenes/KitchenObjects.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/sound/SoundPaths.h"
@@ -7,6 +10,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
+#include "game/contract/Tags.h"
 #include "game/data/FoodStages.h"
 #include "game/level/BandPlace.h"
 #include "game/data/GameConstant.h"
@@ -19,7 +23,6 @@
 #include "game/level/TappableIngredient.h"
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
-#include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
 
 namespace {
@@ -182,7 +185,7 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         smoke->duration = 1.2f;
         smoke->count = 14;
         smoke->spread = 1.0f;
-        smoke->color = eng::Color::rgba(60, 50, 60, 230);
+        smoke->color = eng::Color::rgba(120, 105, 120, 255);
         smokeObject->setActive(false);
         auto* puff = ui::node(pan, "BurnPuff", {0, 0.1f})->addComponent<eng::ParticleBurst>();
         puff->kind = eng::ParticleKind::Smoke;
@@ -335,21 +338,87 @@ KitchenBuilder::Objects KitchenBuilder::belt(Vec2 start, const std::vector<std::
     return out;
 }
 
+// The shop's kitchen, row by row from its kitchen table: every object the table names, in the order it
+// names them, with the DishesStates fields the set-up reads.
 void buildKitchen(SceneObject* canvas, int shop) {
-    switch (shop) {
-        case 1:
-            buildKitchen1(canvas);
-            break;
-        case 2:
-            buildKitchen2(canvas);
-            break;
-        case 3:
-            buildKitchen3(canvas);
-            break;
-        case 4:
-            buildKitchen4(canvas);
-            break;
-        default:
-            break;
+    using namespace kitchenLayout;
+    using Part = KitchenPart;
+    KitchenBuilder k(canvas, shop);
+    DishesStates& s = k.states();
+    std::map<std::string, KitchenBuilder::Objects, std::less<>> built;  // what each row made, by row name
+    std::map<std::string, SceneObject*, std::less<>> targets;
+    const auto revealed = [&](const KitchenRow& row) {
+        auto it = row.reveals ? built.find(row.reveals) : built.end();
+        return it == built.end() ? KitchenBuilder::Objects{} : it->second;
+    };
+    for (const KitchenRow& row : kitchenTable(shop)) {
+        KitchenBuilder::Objects made;
+        SceneObject* single = nullptr;
+        switch (row.part) {
+            case Part::Counter: {
+                const CounterBox box = counterAt(row.place);
+                k.counter(row.name, box.at, box.size, row.caption);
+                break;
+            }
+            case Part::Belt: {
+                std::vector<std::string> items;
+                for (const KitchenObject& o : kitchenObjects(shop))
+                    if (o.role == KitchenRole::BeltItem) items.push_back(o.name);
+                made = k.belt(kBelt, items);
+                break;
+            }
+            case Part::Plates: {
+                KitchenBuilder::Objects lockers;
+                k.plates(row.name, row.food, plateRow(stationAt(row.place)), kSlotGap, kKitchenUnits, made,
+                         lockers);
+                if (row.lockers) s.*row.lockers = lockers;
+                break;
+            }
+            case Part::Pans: {
+                KitchenBuilder::Objects lockers;
+                k.pans(row.name, row.food, row.matching, panRowAt(row.place), kSlotGap, kKitchenUnits,
+                       row.seconds, made, lockers);
+                if (row.lockers) s.*row.lockers = lockers;
+                break;
+            }
+            case Part::Target:
+                single = &k.revealTarget(row.name, std::string("emoji:") + row.glyph, row.caption,
+                                         targetAt(row.place, row.spot), row.action, revealed(row))
+                              ->object();
+                // A target that comes with another shows and hides with it.
+                if (auto it = row.under ? targets.find(row.under) : targets.end(); it != targets.end())
+                    single->setParent(it->second);
+                break;
+            case Part::Machine:
+                single = &k.machine(row.name, std::string("emoji:") + row.glyph, row.caption,
+                                    targetAt(row.place, row.spot), row.seconds, FoodOption::ShowAllChildren,
+                                    row.action, revealed(row))
+                              ->object();
+                break;
+            case Part::Topping:
+                single = k.ingredient(row.name, toppingSpot(row.spot));
+                if (row.unlockLevel <= 0) single->setActive(true);  // at hand from the start
+                break;
+            case Part::Portions:
+                made = k.readyMade(row.name, row.food, readyRow(), kSlotGap, kKitchenUnits, 0, false);
+                break;
+            case Part::ReadyMade:
+                made =
+                    k.readyMade(row.name, row.food, readyRow(), kSlotGap, kKitchenUnits, row.seconds, true);
+                break;
+            case Part::Display:
+                // The display stays on the counter; a served item is a copy of it.
+                made = k.readyMade(row.name, row.food, displayAt(), 0, 1, row.seconds, false);
+                made.front()->setName(row.name);
+                single = made.front().get();
+                break;
+        }
+        // Targets and machines that a later level brings wait hidden for the set-up.
+        if (single && row.unlockLevel > 0 && (row.part == Part::Target || row.part == Part::Machine))
+            single->setActive(false);
+        if (single) targets[row.name] = single;
+        if (row.objects) s.*row.objects = made;
+        if (row.field) s.*row.field = single;
+        built[row.name] = std::move(made);
     }
 }

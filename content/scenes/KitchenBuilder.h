@@ -1,8 +1,8 @@
 #pragma once
 // The pieces every shop's kitchen is built of, laid out the way a scene editor would: plate slots with
 // their lock signs, pans with their cooked item and clock, reveal targets, toppings, ready-made plates,
-// machines and the conveyor belt. Each shop's kitchen (Kitchen1.cpp ...) places them and wires its
-// DishesStates fields.
+// machines and the conveyor belt. buildKitchen places them row by row from the shop's kitchen table and
+// wires its DishesStates fields.
 
 #include <string>
 #include <vector>
@@ -76,9 +76,5 @@ class KitchenBuilder {
     DishesStates* states_;
 };
 
-// The four shops' kitchens, built under the canvas below the counter.
-void buildKitchen1(eng::SceneObject* canvas);
-void buildKitchen2(eng::SceneObject* canvas);
-void buildKitchen3(eng::SceneObject* canvas);
-void buildKitchen4(eng::SceneObject* canvas);
+// A shop's kitchen from its kitchen table (game/level/KitchenTable.h), under the canvas below the counter.
 void buildKitchen(eng::SceneObject* canvas, int shop);

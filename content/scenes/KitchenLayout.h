@@ -4,6 +4,7 @@
 // on the right. Every touch target is at least 1 unit across.
 
 #include "engine/core/Math.h"
+#include "game/level/KitchenTable.h"
 
 namespace kitchenLayout {
 
@@ -35,6 +36,46 @@ inline eng::Vec2 readyRow() {
 }
 inline eng::Vec2 readyTap() {
     return {-4.72f, -3.55f};
+}
+
+// A counter at a named place: its centre and its size. The jewellery shop splits the topping counter
+// into its stones (top) and its watch bench (bottom).
+struct CounterBox {
+    eng::Vec2 at, size;
+};
+inline CounterBox counterAt(KitchenPlace place) {
+    switch (place) {
+        case KitchenPlace::StationA:
+            return {kStationA, kStationSize};
+        case KitchenPlace::StationB:
+            return {kStationB, kStationSize};
+        case KitchenPlace::ToppingsTop:
+            return {{kToppings.x, -2.12f}, {kToppingsSize.x, 3.25f}};
+        case KitchenPlace::ToppingsBottom:
+            return {{kToppings.x, -4.3f}, {kToppingsSize.x, 1.15f}};
+        case KitchenPlace::Ready:
+            return {kReady, kReadySize};
+        default:
+            return {kToppings, kToppingsSize};
+    }
+}
+inline eng::Vec2 stationAt(KitchenPlace place) {
+    return place == KitchenPlace::StationB ? kStationB : kStationA;
+}
+// Pans in a row: under a station's plates, or along the watch bench.
+inline eng::Vec2 panRowAt(KitchenPlace place) {
+    return place == KitchenPlace::ToppingsBottom ? eng::Vec2{kToppings.x - 0.6f, -4.35f}
+                                                 : panRow(stationAt(place));
+}
+// A reveal target or machine: under its station, on the watch bench, or by the ready-made stand.
+inline eng::Vec2 targetAt(KitchenPlace place, int spot) {
+    if (place == KitchenPlace::ToppingsBottom) return {kToppings.x - 1.78f, -4.3f};
+    if (place == KitchenPlace::Ready) return readyTap();
+    return tapSpot(stationAt(place), spot);
+}
+// The one display of a ready-made item stands in the middle of its counter.
+inline eng::Vec2 displayAt() {
+    return {-6.45f, -3.62f};
 }
 
 }  // namespace kitchenLayout

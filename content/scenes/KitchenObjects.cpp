@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/level/KitchenTable.h"
+
 namespace {
 
 using R = KitchenRole;
@@ -110,15 +112,40 @@ const KitchenObject* kitchenObject(int shop, std::string_view name) {
     return nullptr;
 }
 
+bool builtByTheKitchen(int shop, const KitchenObject& o) {
+    for (const KitchenRow& row : kitchenTable(shop)) {
+        switch (o.role) {
+            case R::CookedItem:
+                if (row.part == KitchenPart::Pans && o.name == row.food) return true;
+                break;
+            case R::Ingredient:
+                if (row.part == KitchenPart::Topping && o.name == row.name) return true;
+                break;
+            case R::ReadyMade:
+                if ((row.part == KitchenPart::ReadyMade || row.part == KitchenPart::Portions ||
+                     row.part == KitchenPart::Display) &&
+                    o.name == row.food)
+                    return true;
+                break;
+            case R::BeltItem:
+                if (row.part == KitchenPart::Belt) return true;
+                break;
+        }
+    }
+    return false;
+}
+
 const std::vector<KitchenInventory>& kitchenInventories() {
     static const std::vector<KitchenInventory> all = [] {
         std::vector<KitchenInventory> out;
         for (int shop = 1; shop <= 4; ++shop) {
             KitchenInventory k;
             k.restaurant = shop;
+            // Only what the shop's kitchen table builds can go onto a plate.
             for (const KitchenObject& o : kitchenObjects(shop))
-                k.parts.push_back({o.name, o.role == R::ReadyMade || o.role == R::BeltItem,
-                                   o.role == R::BeltItem, o.dishes});
+                if (builtByTheKitchen(shop, o))
+                    k.parts.push_back({o.name, o.role == R::ReadyMade || o.role == R::BeltItem,
+                                       o.role == R::BeltItem, o.dishes});
             out.push_back(std::move(k));
         }
         return out;

@@ -23,8 +23,11 @@ struct KitchenObject {
 const std::vector<KitchenObject>& kitchenObjects(int shop);
 // The shop's object of that name, or none.
 const KitchenObject* kitchenObject(int shop, std::string_view name);
-// The four kitchens in the content check's form.
+// The four kitchens in the content check's form: the objects the shop's kitchen table builds.
 const std::vector<KitchenInventory>& kitchenInventories();
+// Whether the shop's kitchen table builds the object (a pan line cooks it, a topping row holds it, a
+// ready-made row serves it, the belt carries it).
+bool builtByTheKitchen(int shop, const KitchenObject& object);
 
 // Sprite of a catalogue stage: "Dishes/<shop>/<first step>+<later steps in name order>", so stages that
 // look the same share a picture. Ready-made and belt items: "Dishes/<shop>/<name>".

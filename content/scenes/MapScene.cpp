@@ -6,11 +6,13 @@
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
+#include "content/templates/KitchenUpgradesTemplate.h"
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
 #include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
@@ -234,6 +236,7 @@ void buildMap(eng::Scene& scene) {
     buildStreetFurniture(canvas);
     buildRewardDock(canvas);
     buildTopBar(canvas);
+    buildTutorial(canvas, mapTutorial(), TutorialKind::map);
 }
 
 void registerMapTemplates(eng::Templates& templates) {
@@ -243,6 +246,7 @@ void registerMapTemplates(eng::Templates& templates) {
     templates.add(TopMenuMap::NewRestaurantPopup, buildUnlockRestaurantComplete);
     templates.add(NoticePaths::ProgressNoticePopup, buildProgressNotice);
     registerMapRewardTemplates(templates);
+    registerKitchenUpgradesTemplate(templates);
     registerRewardTemplates(templates);
 }
 

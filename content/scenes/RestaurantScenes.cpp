@@ -1,14 +1,17 @@
 #include "content/scenes/RestaurantScenes.h"
 
+#include "content/scenes/DecorLooks.h"
 #include "content/scenes/KitchenBuilder.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/ResultScreens.h"
+#include "content/tutorial/TutorialScript.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
 #include "engine/core/Camera.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/contract/UpgradePaths.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundGame.h"
 #include "game/data/GameSetting.h"
@@ -19,6 +22,7 @@
 #include "game/level/StarThresholdLabel.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/meta/InteriorUpgrades.h"
 #include "game/ui/ScreenAnchor.h"
 #include "game/ui/ScreenBackdrop.h"
 #include "game/contract/Tags.h"
@@ -60,6 +64,18 @@ void buildRoom(SceneObject* canvas, const ShopTheme& theme) {
         ui::picture(&window->object(), "Goods" + std::to_string(i),
                     "emoji:" + theme.decor[i % theme.decor.size()],
                     {0, 0.75f - 0.75f * static_cast<float>(i)}, {0.65f, 0.65f});
+}
+
+// Where the decor the player owns stands behind a level (Aquarium, TV, Tables, Plants): in the gaps
+// between the customers' places, below their order bubbles, and the plants by the shop window.
+constexpr DecorSpots kLevelDecorSpots{{{-3.6f, 1.5f}, {0, 1.55f}, {3.6f, 1.5f}, {6.55f, 0.95f}}};
+
+// Every shop's decor group; the decor controller shows the current shop's at the levels owned.
+void buildLevelDecor(SceneObject* canvas) {
+    SceneObject* decor = ui::node(canvas, Tags::RestaurantBGinGame);
+    decor->setTag(Tags::RestaurantBGinGame);
+    for (int shop = 1; shop <= 4; ++shop) buildDecorGroup(decor, shop, false, kLevelDecorSpots);
+    decor->addComponent<InteriorUpgrades>();
 }
 
 void buildOrderPlaces(SceneObject* canvas, RestaurantManager* manager) {
@@ -142,12 +158,13 @@ void buildComboDisplay(SceneObject* canvas, RestaurantManager* manager) {
     SceneObject* combo = ui::node(canvas, "ComboTimerContainer", {6.85f, 4.45f});
     combo->addComponent<ScreenAnchor>();
     eng::Image* track = ui::picture(combo, "Track", "shape:ring", {0, 0}, {0.8f, 0.8f});
-    track->color = eng::Color::rgba(255, 255, 255, 50);
+    track->color = eng::Color::rgba(255, 255, 255, 100);  // the empty window reads as a ring to fill
     eng::Image* ring = ui::picture(combo, names::ComboRing, "shape:ring", {0, 0}, {0.8f, 0.8f});
     ring->color = pal::rose;
     ring->fillMethod = eng::FillMethod::Radial;
     ring->setFillAmount(0);
-    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.6f, 0.3f}, 0.26f, pal::white);
+    // The multiplier ("2X") in the middle of the ring that shows the combo window running out.
+    ui::label(combo, names::ComboCount, "0", {0, 0}, {0.66f, 0.34f}, 0.3f, pal::white)->outline = true;
     eng::Image* load = ui::bar(combo, "ComboLoadingBar", {0.62f, 0}, {0.16f, 0.72f}, pal::gold, 0);
     load->fillMethod = eng::FillMethod::Vertical;
     auto* stars = ui::node(combo, names::ComboStars)->addComponent<eng::ParticleBurst>();
@@ -191,6 +208,7 @@ void buildShop(eng::Scene& scene, int shop) {
         manager->Customers.push_back(ShopTheme::customerTemplatePath(shop, i));
 
     buildRoom(canvas, theme);
+    buildLevelDecor(canvas);
     SceneObject* spawns = ui::node(canvas, "Spawnpoints");
     manager->Spawnpoints = {ui::node(spawns, "Spawn0", {-10.2f, kPlaceY}),
                             ui::node(spawns, "Spawn1", {-11.4f, kPlaceY})};
@@ -222,6 +240,7 @@ void buildShop(eng::Scene& scene, int shop) {
     manager->_gameLose = buildGameLoseScreen(canvas);
     manager->_CusBuyTime = buildCustomerBuyTimeScreen(canvas);
     manager->_gameMission = resultPanel(canvas, "GameMission", "MISSION", pal::teal);
+    buildTutorial(canvas, shopTutorial(shop), TutorialKind::game);
 }
 
 }  // namespace

@@ -280,36 +280,42 @@ eng::AudioClip wheelSpin() {
 
 }  // namespace
 
+std::vector<EffectClips::Maker> EffectClips::makers() {
+    return {
+        {SoundPaths::ButtonClick, &buttonClick},
+        {SoundPaths::ButtonPlay, &buttonPlay},
+        {SoundPaths::TapFood, [] { return pop(SoundPaths::TapFood, 620, 320, 0.08f, 0); }},
+        {SoundPaths::MaterialOther, [] { return pop(SoundPaths::MaterialOther, 900, 450, 0.07f, 4000); }},
+        {SoundPaths::Meat, [] { return pop(SoundPaths::Meat, 190, 90, 0.14f, 800); }},
+        {SoundPaths::Cheese, [] { return pop(SoundPaths::Cheese, 480, 720, 0.1f, 0); }},
+        {SoundPaths::Salad, &salad},
+        {SoundPaths::Tomato, [] { return pop(SoundPaths::Tomato, 320, 150, 0.11f, 1500); }},
+        {SoundPaths::Cash, &cash},
+        {SoundPaths::CashRegister, &cashRegister},
+        {SoundPaths::CollectGem, [] { return arpeggio(SoundPaths::CollectGem, {84, 88, 91, 96}, 0.05f, Wave::Triangle, 0.55); }},
+        {SoundPaths::DoneDrink, [] { return arpeggio(SoundPaths::DoneDrink, {88, 95}, 0.09f, Wave::Sine, 0.6); }},
+        {SoundPaths::RecycleBin, &recycleBin},
+        {SoundPaths::BuyTime, &buyTime},
+        {SoundPaths::ClickCoin, [] { return pop(SoundPaths::ClickCoin, 1760, 1700, 0.05f, 0); }},
+        {SoundPaths::Dish, &dish},
+        {SoundPaths::CircleTutorial, &circleTutorial},
+        {SoundPaths::GarbageThrow, &garbageThrow},
+        {SoundPaths::Cooking, &cooking},
+        {SoundPaths::CookingDone, [] { return arpeggio(SoundPaths::CookingDone, {79, 84, 88}, 0.08f, Wave::Triangle, 0.7); }},
+        {SoundPaths::BurnWarning, &burnWarning},
+        {SoundPaths::CustomerHello, &customerHello},
+        {SoundPaths::CustomerAngry, &customerAngry},
+        {SoundPaths::Footsteps, &footsteps},
+        {SoundPaths::Eat, &eat},
+        {SoundPaths::Drink, &drink},
+        {SoundPaths::WheelSpin, &wheelSpin},
+        {SoundPaths::LevelWon, [] { return arpeggio(SoundPaths::LevelWon, {72, 76, 79, 84}, 0.14f, Wave::Square, 1.1); }},
+        {SoundPaths::LevelLost, [] { return arpeggio(SoundPaths::LevelLost, {67, 64, 60}, 0.2f, Wave::Triangle, 1.0); }},
+    };
+}
+
 std::vector<eng::AudioClip> EffectClips::make() {
     std::vector<eng::AudioClip> clips;
-    clips.push_back(buttonClick());
-    clips.push_back(buttonPlay());
-    clips.push_back(pop(SoundPaths::TapFood, 620, 320, 0.08f, 0));
-    clips.push_back(pop(SoundPaths::MaterialOther, 900, 450, 0.07f, 4000));
-    clips.push_back(pop(SoundPaths::Meat, 190, 90, 0.14f, 800));
-    clips.push_back(pop(SoundPaths::Cheese, 480, 720, 0.1f, 0));
-    clips.push_back(salad());
-    clips.push_back(pop(SoundPaths::Tomato, 320, 150, 0.11f, 1500));
-    clips.push_back(cash());
-    clips.push_back(cashRegister());
-    clips.push_back(arpeggio(SoundPaths::CollectGem, {84, 88, 91, 96}, 0.05f, Wave::Triangle, 0.55));
-    clips.push_back(arpeggio(SoundPaths::DoneDrink, {88, 95}, 0.09f, Wave::Sine, 0.6));
-    clips.push_back(recycleBin());
-    clips.push_back(buyTime());
-    clips.push_back(pop(SoundPaths::ClickCoin, 1760, 1700, 0.05f, 0));
-    clips.push_back(dish());
-    clips.push_back(circleTutorial());
-    clips.push_back(garbageThrow());
-    clips.push_back(cooking());
-    clips.push_back(arpeggio(SoundPaths::CookingDone, {79, 84, 88}, 0.08f, Wave::Triangle, 0.7));
-    clips.push_back(burnWarning());
-    clips.push_back(customerHello());
-    clips.push_back(customerAngry());
-    clips.push_back(footsteps());
-    clips.push_back(eat());
-    clips.push_back(drink());
-    clips.push_back(wheelSpin());
-    clips.push_back(arpeggio(SoundPaths::LevelWon, {72, 76, 79, 84}, 0.14f, Wave::Square, 1.1));
-    clips.push_back(arpeggio(SoundPaths::LevelLost, {67, 64, 60}, 0.2f, Wave::Triangle, 1.0));
+    for (const Maker& m : makers()) clips.push_back(m.make());
     return clips;
 }

@@ -129,6 +129,10 @@ eng::AudioClip render(const Tune& tune) {
 
 }  // namespace
 
+std::vector<MusicClips::Maker> MusicClips::makers() {
+    return {{kMapTune.path, [] { return render(kMapTune); }}, {kShopTune.path, [] { return render(kShopTune); }}};
+}
+
 std::vector<eng::AudioClip> MusicClips::make() {
     return {render(kMapTune), render(kShopTune)};
 }

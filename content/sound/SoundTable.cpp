@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "content/sound/EffectClips.h"
 #include "content/sound/MusicClips.h"
@@ -13,21 +15,54 @@
 #include "game/audio/SoundKeys.h"
 #include "game/audio/SoundManager.h"
 
+namespace {
+
+// Synthesises the deferred clips on a thread of its own, so that start-up does not wait for them; a
+// clip the game plays before the thread reaches it is made there and then (each only once). The
+// thread is joined when the process ends.
+class ClipWarmer {
+public:
+    ~ClipWarmer() { join(); }
+    void start(std::vector<eng::AudioClip> clips) {
+        join();
+        worker_ = std::thread([clips = std::move(clips)] {
+            for (const eng::AudioClip& clip : clips) clip.samples();
+        });
+    }
+    void join() {
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    std::thread worker_;
+};
+
+ClipWarmer& warmer() {
+    static ClipWarmer w;
+    return w;
+}
+
+}  // namespace
+
 double SoundTable::synthesise() {
     if (eng::ClipLibrary::has(SoundPaths::MenuMusic)) return 0;
     auto begin = std::chrono::steady_clock::now();
-    size_t count = 0;
-    for (auto* make : {&EffectClips::make, &MusicClips::make})
-        for (eng::AudioClip& clip : make()) {
-            eng::ClipLibrary::add(std::move(clip));
-            ++count;
-        }
+    std::vector<eng::AudioClip> clips;
+    auto take = [&](auto makers) {
+        for (auto& m : makers) clips.push_back(eng::AudioClip::deferred(m.path, std::move(m.make)));
+    };
+    take(EffectClips::makers());
+    take(MusicClips::makers());
+    for (const eng::AudioClip& clip : clips) eng::ClipLibrary::add(clip);
+    warmer().start(clips);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     char line[96];
-    std::snprintf(line, sizeof line, "sound: %zu clips synthesised in %.1f ms", count, ms);
+    std::snprintf(line, sizeof line, "sound: %zu clips, synthesised off the game thread", clips.size());
     eng::log::info(line);
     return ms;
 }
+
+void SoundTable::waitUntilSynthesised() { warmer().join(); }
 
 void SoundTable::buildSoundManager(eng::SceneObject& root) {
     using eng::ClipLibrary;

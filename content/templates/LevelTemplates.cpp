@@ -95,14 +95,15 @@ void missionPopup(SceneObject& root) {
     ui::picture(&goal->object(), "GoalCoin", "emoji:🪙", {1.0f, 0}, {0.52f, 0.52f});
     popup->coinsGoal =
         ui::label(&goal->object(), "coinsGoal", "0", {1.8f, 0}, {1.0f, 0.44f}, 0.42f, pal::ink);
-    ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.15f}, {6, 0.36f}, 0.3f, pal::ink, false);
+    ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.04f}, {6, 0.34f}, 0.28f, pal::ink, false);
     SceneObject* types = ui::node(c, "LevelTypeContainer", {-3.75f, 2.55f});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);
     popup->LevelTypeContainer = types;
-    eng::Image* rule = ui::panel(c, "LevelRule", {-3.75f, 1.85f}, {1.5f, 0.6f}, pal::coral, 0.2f);
+    // The level's extra rule in words, right under the goal.
+    eng::Image* rule = ui::panel(c, "LevelRule", {0, 1.47f}, {3.8f, 0.46f}, pal::coral, 0.23f);
     auto* ruleLabel = rule->object().addComponent<LevelRuleLabel>();
-    ruleLabel->text = ui::label(&rule->object(), "Text", "", {0, 0.01f}, {1.45f, 0.5f}, 0.22f, pal::white);
+    ruleLabel->text = ui::label(&rule->object(), "Text", "", {0, 0.01f}, {3.6f, 0.38f}, 0.3f, pal::white);
     ruleLabel->text->outline = true;
     popup->noBurnBoost =
         boosterPanel(c, popup, "noBurnBoost", "noBurnBoost", "emoji:🧯", "No burning", -2.6f);

@@ -5,9 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/level/StarEffect.h"
-#include "game/meta/KitchenUpgradesStandIn.h"
 #include "game/meta/LevelUpPopup.h"
-#include "game/meta/TopMenuMap.h"
 #include "game/contract/ObjectNames.h"
 
 namespace {
@@ -49,23 +47,9 @@ void levelUpPopup(SceneObject& root) {
     ui::button(card, "btnCollect", "COLLECT", {0, -2.1f}, {3.2f, 0.9f}, pal::rose, [popup] { popup->Collect(); });
 }
 
-void workshopStandIn(SceneObject& root) {
-    auto* screen = root.addComponent<KitchenUpgradesStandIn>();
-    SceneObject* card = ui::popupCard(root, {9.0f, 5.6f}, eng::Color::rgba(255, 150, 90));
-    ui::label(card, "Title", "WORKSHOP", {0, 2.0f}, {6, 0.6f}, 0.56f, pal::coral)->shadow = true;
-    ui::picture(card, "Icon", "Images/kitchen", {0, 0.6f}, {1.3f, 1.3f});
-    ui::label(card, "Note", "New tools for your shop are on their way!", {0, -0.6f}, {8, 0.36f}, 0.32f, pal::ink,
-              false);
-    ui::button(card, "btnContinue", "CONTINUE", {0, -1.8f}, {3.2f, 0.9f}, pal::rose,
-               [screen] { screen->closeKitchenUpgrades(); });
-    ui::closeButton(card, {4.15f, 2.45f}, [screen] { screen->closeKitchenUpgrades(); });
-}
-
 }  // namespace
 
 void registerMapRewardTemplates(eng::Templates& templates) {
     templates.add(LevelUpPopup::TemplatePath, levelUpPopup);
     templates.add(LevelUpPopup::GemsEffectPath, gemSpark);
-    // Only until the real workshop screen is registered.
-    if (!templates.has(TopMenuMap::KitchenUpgradesPopup)) templates.add(TopMenuMap::KitchenUpgradesPopup, workshopStandIn);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The map's small templates: the level-up popup "Game/LevelUp", the gem spark "Game/GemsEffect", and
-// the stand-in workshop "Game/KitchenUpgrades".
+// The map's small templates: the level-up popup "Game/LevelUp" and the gem spark "Game/GemsEffect".
 
 namespace eng {
 class Templates;

@@ -4,6 +4,7 @@
 #include "content/ui/PopupCard.h"
 #include "engine/ui/TapCooldown.h"
 #include "content/ui/UiKit.h"
+#include "game/contract/UpgradePaths.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
 #include "game/contract/TemplatePaths.h"
@@ -118,12 +119,8 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     eng::Button* kitchen = ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);
     auto* workshop = kitchen->object().addComponent<PopupShowHide>();
     workshop->PopupToShow.templatePath = TemplatePaths::KitchenUpgrades;
-    eng::Ref<SceneObject> self = &popup->object();
-    // The workshop closes into a fresh pre-play popup, so this one makes way.
-    kitchen->addListener([workshop, self] {
-        workshop->showPopup();
-        eng::destroy(self);
-    });
+    // The workshop opens over this popup; closing it finds this one still open and opens no other.
+    kitchen->addListener([workshop] { workshop->showPopup(); });
     popup->upgradeKitchenBtn = &kitchen->object();
     popup->upgradeKitchenBtnShine = shine(card, "upgradeKitchenBtnShine", {-3.1f, -2.95f});
 

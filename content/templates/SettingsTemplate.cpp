@@ -45,26 +45,26 @@ eng::Slider* volumeRow(SceneObject* card, const char* name, const char* caption,
 void settingsPopup(SceneObject& root) {
     auto* settings = root.addComponent<Settings>();
     auto* volumes = root.addComponent<SettingSoundMusic>();
-    SceneObject* card = ui::popupCard(root, {10.6f, 6.0f}, pal::lilac);
-    ui::picture(card, "Gear", "Images/settings", {-1.85f, 2.3f}, {0.75f, 0.75f});
-    ui::label(card, "Title", "SETTINGS", {0.35f, 2.3f}, {5, 0.7f}, 0.62f, pal::rose)->shadow = true;
+    SceneObject* card = ui::popupCard(root, {10.6f, 5.5f}, pal::lilac);
+    ui::picture(card, "Gear", "Images/settings", {-1.85f, 2.05f}, {0.75f, 0.75f});
+    ui::label(card, "Title", "SETTINGS", {0.35f, 2.05f}, {5, 0.7f}, 0.62f, pal::rose)->shadow = true;
 
-    volumes->sliderSound = volumeRow(card, "SoundRow", "SOUND", "emoji:🔊", 1.15f, pal::teal);
-    volumes->sliderMusic = volumeRow(card, "MusicRow", "MUSIC", "emoji:🎵", -0.05f, pal::rose);
-    eng::Button* toggle = ui::button(card, "btnMusicSwitch", "", {4.3f, -0.05f}, {1.3f, 0.8f}, pal::lilac,
+    volumes->sliderSound = volumeRow(card, "SoundRow", "SOUND", "emoji:🔊", 0.95f, pal::teal);
+    volumes->sliderMusic = volumeRow(card, "MusicRow", "MUSIC", "emoji:🎵", -0.2f, pal::rose);
+    eng::Button* toggle = ui::button(card, "btnMusicSwitch", "", {4.3f, -0.2f}, {1.3f, 0.8f}, pal::lilac,
                                      [settings] { settings->switchMusic(); });
     settings->txtMusicSwitch =
         ui::label(&toggle->object(), "Label", "ON", {0, 0.02f}, {1.1f, 0.5f}, 0.36f, pal::white);
     settings->txtMusicSwitch->outline = true;
 
-    ui::button(card, "btnSupport", "SUPPORT", {-3.3f, -1.3f}, {3.0f, 0.9f}, pal::teal,
+    ui::button(card, "btnSupport", "SUPPORT", {-3.3f, -1.4f}, {3.0f, 0.9f}, pal::teal,
                [settings] { settings->SendEmail(); });
-    ui::button(card, "btnPrivacy", "PRIVACY", {0, -1.3f}, {3.0f, 0.9f}, pal::lilac,
+    ui::button(card, "btnPrivacy", "PRIVACY", {0, -1.4f}, {3.0f, 0.9f}, pal::lilac,
                [settings] { settings->openMyPrivacy(); });
-    ui::button(card, "btnAdsPrivacy", "AD TERMS", {3.3f, -1.3f}, {3.0f, 0.9f}, pal::lilac,
+    ui::button(card, "btnAdsPrivacy", "AD TERMS", {3.3f, -1.4f}, {3.0f, 0.9f}, pal::lilac,
                [settings] { settings->openAdsPrivacy(); });
-    settings->txtNotice = ui::label(card, "Notice", "", {0, -2.35f}, {10, 0.36f}, 0.3f, pal::coral, false);
-    ui::closeButton(card, {5.05f, 2.75f}, [settings] { settings->closePopup(); });
+    settings->txtNotice = ui::label(card, "Notice", "", {0, -2.3f}, {10, 0.36f}, 0.3f, pal::coral, false);
+    ui::closeButton(card, {5.05f, 2.5f}, [settings] { settings->closePopup(); });
 }
 
 void rewardPopup(SceneObject& root) {
@@ -74,7 +74,8 @@ void rewardPopup(SceneObject& root) {
     popup->txtCaption = ui::label(card, "Caption", "", {0, 1.15f}, {7, 0.38f}, 0.32f, pal::ink, false);
     popup->txtCoins = ui::iconNumber(card, "Coins", "Images/coin", {-2.1f, 0}, 0.7f, pal::ink);
     popup->txtGems = ui::iconNumber(card, "Gems", "Images/gem", {1.1f, 0}, 0.7f, pal::ink);
-    ui::button(card, "btnOk", "GREAT!", {0, -1.7f}, {3.0f, 0.9f}, pal::rose, [popup] { popup->closePopup(); });
+    ui::button(card, "btnOk", "GREAT!", {0, -1.7f}, {3.0f, 0.9f}, pal::rose,
+               [popup] { popup->closePopup(); });
     ui::closeButton(card, {3.55f, 2.45f}, [popup] { popup->closePopup(); });
 }
 

@@ -7,9 +7,40 @@ namespace eng {
 AudioClip AudioClip::fromSamples(std::string name, int sampleRate, std::vector<float> samples) {
     assert(sampleRate > 0 && "a clip needs a positive sample rate");
     AudioClip clip;
-    clip.data_ = std::make_shared<const Data>(Data{std::move(name), sampleRate, std::move(samples)});
+    clip.data_ = std::make_shared<Data>();
+    clip.data_->name = std::move(name);
+    clip.data_->sampleRate = sampleRate;
+    clip.data_->samples = std::move(samples);
     return clip;
 }
+
+AudioClip AudioClip::deferred(std::string name, std::function<AudioClip()> make) {
+    AudioClip clip;
+    clip.data_ = std::make_shared<Data>();
+    clip.data_->name = std::move(name);
+    clip.data_->make = std::move(make);
+    clip.data_->made.store(false, std::memory_order_relaxed);
+    return clip;
+}
+
+const AudioClip::Data& AudioClip::resolved() const {
+    Data& d = *data_;
+    if (!d.made.load(std::memory_order_acquire)) {
+        std::call_once(d.once, [&d] {
+            AudioClip made = d.make ? d.make() : AudioClip{};
+            if (made.data_) {
+                const Data& m = made.resolved();
+                d.sampleRate = m.sampleRate;
+                d.samples = m.samples;
+            }
+            d.make = nullptr;
+            d.made.store(true, std::memory_order_release);
+        });
+    }
+    return d;
+}
+
+bool AudioClip::ready() const { return !data_ || data_->made.load(std::memory_order_acquire); }
 
 const std::string& AudioClip::name() const {
     static const std::string none;
@@ -17,13 +48,15 @@ const std::string& AudioClip::name() const {
 }
 
 double AudioClip::duration() const {
-    if (!data_ || data_->sampleRate <= 0) return 0;
-    return static_cast<double>(data_->samples.size()) / data_->sampleRate;
+    if (!data_) return 0;
+    const Data& d = resolved();
+    if (d.sampleRate <= 0) return 0;
+    return static_cast<double>(d.samples.size()) / d.sampleRate;
 }
 
 const std::vector<float>& AudioClip::samples() const {
     static const std::vector<float> none;
-    return data_ ? data_->samples : none;
+    return data_ ? resolved().samples : none;
 }
 
 }  // namespace eng

@@ -3,7 +3,10 @@
 // one copies a pointer. Game code only ever holds them and hands them to a sound source; the samples
 // are for backends, synthesis and tests.
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,12 +17,18 @@ class AudioClip {
     AudioClip() = default;
     // Samples are mono floats in [-1, 1]; values outside are clipped when played.
     static AudioClip fromSamples(std::string name, int sampleRate, std::vector<float> samples);
+    // A clip whose samples are made on first use: `make` runs once, on whichever thread asks first
+    // (a warm-up thread, or the game when it plays the clip before that); the others wait for it.
+    // The name is known at once.
+    static AudioClip deferred(std::string name, std::function<AudioClip()> make);
+    // Whether the samples exist yet (always, for a clip made from samples).
+    bool ready() const;
 
     bool empty() const { return !data_; }
     explicit operator bool() const { return !empty(); }
     const std::string& name() const;
-    int sampleRate() const { return data_ ? data_->sampleRate : 0; }
-    size_t sampleCount() const { return data_ ? data_->samples.size() : 0; }
+    int sampleRate() const { return data_ ? resolved().sampleRate : 0; }
+    size_t sampleCount() const { return data_ ? resolved().samples.size() : 0; }
     double duration() const;
     const std::vector<float>& samples() const;
     // Identifies the shared sample data (backends cache converted copies by it).
@@ -32,8 +41,14 @@ class AudioClip {
         std::string name;
         int sampleRate = 0;
         std::vector<float> samples;
+        // A deferred clip: how to make it, and its state; set once inside `once`.
+        std::function<AudioClip()> make;
+        std::once_flag once;
+        std::atomic<bool> made{true};
     };
-    std::shared_ptr<const Data> data_;
+    // Makes a deferred clip's samples if nobody has yet.
+    const Data& resolved() const;
+    std::shared_ptr<Data> data_;
 };
 
 }  // namespace eng

@@ -29,6 +29,9 @@ public:
     virtual bool receivesTaps() const { return false; }
     virtual bool handlesTaps() const { return receivesTaps(); }
     virtual void onTap(const TapEvent&) {}
+    // Hears a tap before the object's other handlers, so it sees the object as the player tapped it
+    // (a tutorial step that checks whether the tapped item was ready before the item acts on the tap).
+    virtual bool hearsTapsFirst() const { return false; }
     // True while taps on the object and everything under it are swallowed, handled by nobody (a popup
     // still popping in).
     virtual bool holdsTapsBack() const { return false; }

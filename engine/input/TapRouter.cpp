@@ -99,11 +99,13 @@ SceneObject* TapRouter::tap(Vec2 point) {
     if (!receiver) return nullptr;
     Ref<SceneObject> guard(receiver);
     TapEvent event{point};
-    // Index loop with a liveness check: a handler may destroy its own object.
-    for (size_t i = 0; guard && i < receiver->components().size(); ++i) {
-        Component* c = receiver->components()[i].get();
-        if (c->alive() && c->enabled() && c->handlesTaps()) c->onTap(event);
-    }
+    // Index loops with a liveness check: a handler may destroy its own object. Components that hear
+    // taps first get them in a pass of their own.
+    for (bool first : {true, false})
+        for (size_t i = 0; guard && i < receiver->components().size(); ++i) {
+            Component* c = receiver->components()[i].get();
+            if (c->alive() && c->enabled() && c->handlesTaps() && c->hearsTapsFirst() == first) c->onTap(event);
+        }
     return receiver;
 }
 

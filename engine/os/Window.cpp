@@ -19,6 +19,9 @@
 namespace eng {
 namespace {
 
+// The longest a frame spends drawing ahead, when it has twice that to spare.
+constexpr double kWarmUpSeconds = 0.003;
+
 bool hasDisplayServer() {
 #if defined(__linux__) && !defined(__ANDROID__)
     const char* x11 = std::getenv("DISPLAY");
@@ -176,9 +179,10 @@ void Window::run(Engine& engine) {
         engine.frame(clampFrameSeconds(static_cast<double>(now - last) / ticksPerSecond));
         last = now;
         scene_->draw(engine);
-        // Half of what is left of the frame draws ahead the pictures of scenes to come; before the
-        // present, which may wait for the display.
-        if (double spare = pacer.period() - since(frameStart); spare > 0.002) scene_->warmUp(spare / 2);
+        // A little of what is left of the frame draws ahead the pictures of scenes to come; before
+        // the present, which may wait for the display.
+        if (double spare = pacer.period() - since(frameStart); spare > kWarmUpSeconds * 2)
+            scene_->warmUp(kWarmUpSeconds);
         SDL_RenderPresent(renderer_.get());
         double spent = since(frameStart);
         if (frameStats_) frameStats_->add(spent);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 namespace {
@@ -55,6 +56,8 @@ Color OffscreenTarget::color(int x, int y) const {
 
 bool OffscreenTarget::savePng(const std::string& path) const {
     if (!surface_) return false;
+    if (surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface_))
+        return writePng(path, width_, height_, static_cast<const uint32_t*>(surface_->pixels), surface_->pitch);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         log::error("could not save " + path + ": " + IMG_GetError());
         return false;

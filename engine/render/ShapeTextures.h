@@ -13,7 +13,7 @@ class ShapeTextures {
 public:
     static constexpr size_t kCacheSize = 512;
     // Bytes of pixels the cache may hold: a few screens' worth of panels at 2400 x 1080.
-    static constexpr size_t kCacheBytes = size_t{32} << 20;
+    static constexpr size_t kCacheBytes = size_t{24} << 20;
     static constexpr int kMaxSide = 2048;
 
     explicit ShapeTextures(SDL_Renderer* renderer) : renderer_(renderer) {}

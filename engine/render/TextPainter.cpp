@@ -9,7 +9,7 @@
 namespace eng {
 namespace {
 
-constexpr size_t kMaxOpenFonts = 24;
+constexpr size_t kMaxOpenFonts = 48;  // plain and outlined
 
 SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
@@ -49,9 +49,9 @@ int TextPainter::ladder(float pixels) {
     return (p + step - 1) / step * step;
 }
 
-TTF_Font* TextPainter::font(int pixels, bool bold) {
+TTF_Font* TextPainter::font(int pixels, bool bold, int outline) {
     int points = std::max(1, static_cast<int>(std::lround(pixels / heightPerPoint_)));
-    auto key = std::make_pair(points, bold);
+    auto key = std::make_tuple(points, bold, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxOpenFonts) {
         cache_.clear();  // textures do not refer to fonts, but a font flood means sizes churn anyway
@@ -59,8 +59,13 @@ TTF_Font* TextPainter::font(int pixels, bool bold) {
         fonts_.clear();
     }
     TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), points);
-    if (!f) log::warning(std::string("font did not open: ") + TTF_GetError());
-    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (!f) {
+        log::warning(std::string("font did not open: ") + TTF_GetError());
+    } else {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        // An outline font of its own: switching one font's outline on and off empties its glyph cache.
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
     return fonts_[key] = f;
 }
 
@@ -68,7 +73,7 @@ const CachedTexture* TextPainter::line(const std::string& text, int pixels, bool
     if (!ready() || text.empty()) return nullptr;
     std::string key = text + '\x1f' + std::to_string(pixels) + (bold ? 'b' : 'r') + (outline ? 'o' : '-');
     if (const CachedTexture* hit = cache_.find(key)) return hit;
-    TTF_Font* f = font(pixels, bold);
+    TTF_Font* f = font(pixels, bold, 0);
     if (!f) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     CachedTexture made;
@@ -80,15 +85,14 @@ const CachedTexture* TextPainter::line(const std::string& text, int pixels, bool
     SDL_FreeSurface(s);
     if (outline) {
         int px = std::max(1, static_cast<int>(std::lround(pixels * 0.07f)));
-        TTF_SetFontOutline(f, px);
-        if (SDL_Surface* o = TTF_RenderUTF8_Blended(f, text.c_str(), white)) {
-            made.extra = upload(renderer_, o);
-            made.extraWidth = o->w;
-            made.extraHeight = o->h;
-            made.extraOffset = px;
-            SDL_FreeSurface(o);
-        }
-        TTF_SetFontOutline(f, 0);
+        if (TTF_Font* of = font(pixels, bold, px))
+            if (SDL_Surface* o = TTF_RenderUTF8_Blended(of, text.c_str(), white)) {
+                made.extra = upload(renderer_, o);
+                made.extraWidth = o->w;
+                made.extraHeight = o->h;
+                made.extraOffset = px;
+                SDL_FreeSurface(o);
+            }
     }
     if (!made.texture) return nullptr;
     return &cache_.insert(key, made);

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/render/TextureCache.h"
 
@@ -33,12 +34,13 @@ public:
     size_t cachedBytes() const { return cache_.bytes(); }
 
 private:
-    TTF_Font* font(int pixels, bool bold);
+    // The font for a line height, weight and outline width in pixels (0: none).
+    TTF_Font* font(int pixels, bool bold, int outline);
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;
     float heightPerPoint_ = 1.25f;  // the font's line height per point size
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     TextureCache cache_{kCacheSize, kCacheBytes};
 };
 

@@ -4,6 +4,7 @@
 #include "game/contract/RewardPaths.h"
 #include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/contract/UpgradePaths.h"
 
 namespace {
 
@@ -109,9 +110,11 @@ std::vector<ContractPath> ContractTable::paths() {
 std::vector<ContractTag> ContractTable::tags() {
     std::vector<ContractTag> out{{scene("Map"), Tags::Canvas}, {scene("InteriorUpgrade"), Tags::Canvas},
                                  {customers(), Tags::Player}};
+    out.push_back({scene(upgradePaths::InteriorScene), Tags::RestaurantBG});
     for (const ContractOwner& shop : shops()) {
         out.push_back({shop, Tags::Canvas});
         out.push_back({shop, Tags::CookedItem});
+        out.push_back({shop, Tags::RestaurantBGinGame});
     }
     return out;
 }

@@ -8,6 +8,7 @@
 struct TemplatePaths {
     static constexpr const char* CoinEffect = "Game/CoinEffect";
     static constexpr const char* GemsEffect = "Game/GemsEffect";
+    static constexpr const char* InteriorUpgradePopup = "Game/InteriorUpgradePopup";
     static constexpr const char* KitchenUpgrades = "Game/KitchenUpgrades";
     static constexpr const char* LevelUp = "Game/LevelUp";
     static constexpr const char* Levels = "Game/Levels";
@@ -25,9 +26,10 @@ struct TemplatePaths {
     static constexpr const char* XpEffect = "Game/XpEffect";
 
     // Every path above, for the content check.
-    static constexpr std::array<const char*, 17> all{
+    static constexpr std::array<const char*, 18> all{
         CoinEffect,
         GemsEffect,
+        InteriorUpgradePopup,
         KitchenUpgrades,
         LevelUp,
         Levels,

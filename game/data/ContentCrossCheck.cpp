@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game/data/DishCatalogueFile.h"
 #include "game/data/LevelsFile.h"
+#include "game/data/TutorialLevels.h"
 
 namespace {
 
@@ -61,17 +63,20 @@ void checkRequiredDishes(const Restaurant& shop, int restaurant, ContentProblems
 
 }  // namespace
 
+// The dishes the lessons order, from the lessons' own table.
 const std::vector<ContentCrossCheck::RequiredDish>& ContentCrossCheck::requiredDishes() {
-    static const std::vector<RequiredDish> table{
-        {1, "burgerDish", 1, 0},         {1, "burgerDish", 2, 0},         {1, "hotdogDish", 1, 0},
-        {1, "hotdogDish", 2, 0},         {1, "Jewellery", 1, 0},          {2, "pastaDish", 2, 0},
-        {2, "pastaDish", 3, 2},          {2, "pastaDish", 4, 0},          {2, "fishDish", 2, 0},
-        {2, "SoupDish", 1, 0},           {3, "SpringRollsDish", 2, 0},    {3, "SpringRollsDish", 3, 3},
-        {3, "SpringRollsDish", 4, 0},    {3, "ChickenWingsDish", 2, 0},   {3, "ShrimpsDish", 2, 0},
-        {3, "SoupDish", 1, 0},           {4, "SquaredWafflesDish", 2, 0}, {4, "SquaredWafflesDish", 3, 0},
-        {4, "SquaredWafflesDish", 4, 6}, {4, "SquaredWafflesDish", 5, 0}, {4, "RoundWafflesDish", 2, 0},
-        {4, "RoundWafflesDish", 3, 0},   {4, "Accessory", 1, 0},
-    };
+    static const std::vector<RequiredDish> table = [] {
+        std::vector<RequiredDish> out;
+        for (const TutorialLevels::ShopDish& d : TutorialLevels::everyForcedDish()) {
+            RequiredDish need{d.restaurant, d.dish.dish, d.dish.level, d.dish.stage};
+            const bool seen = std::any_of(out.begin(), out.end(), [&](const RequiredDish& r) {
+                return r.restaurant == need.restaurant && std::string_view(r.dish) == need.dish &&
+                       r.level == need.level && r.stage == need.stage;
+            });
+            if (!seen) out.push_back(need);
+        }
+        return out;
+    }();
     return table;
 }
 

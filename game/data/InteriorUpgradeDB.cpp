@@ -19,3 +19,8 @@ const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
     }
     return items.front().levelNumber[1];
 }
+
+const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant, InteriorType type,
+                                                                 int currentInteriorUpgradeLevel) const {
+    return getInteriorUpgrade(restaurant, interiorTypeName(type), currentInteriorUpgradeLevel);
+}

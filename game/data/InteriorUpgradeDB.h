@@ -19,4 +19,8 @@ class InteriorUpgradeDB : public ContentHolder<InteriorUpgradeDB> {
     // the shop's first item. Shop 1 to 4 and level 0 to 3 are trusted.
     const InteriorUpgradeInfo& getInteriorUpgrade(int restaurant, std::string_view InteriorName,
                                                   int currentInteriorUpgradeLevel) const;
+    // The same by type: level play and the decor room look items up this way, so a mistyped name can
+    // never read another item's effects.
+    const InteriorUpgradeInfo& getInteriorUpgrade(int restaurant, InteriorType type,
+                                                  int currentInteriorUpgradeLevel) const;
 };

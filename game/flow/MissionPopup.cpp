@@ -15,6 +15,7 @@
 #include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/contract/ObjectNames.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/progress/StoredRange.h"
 
 namespace {
@@ -65,6 +66,16 @@ void MissionPopup::start() {
     GameSetting::_gameState = GameState::isPause;
     ShowBoosters();
     if (LevelTypeContainer) GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
+    checkForBoosterTutorial();
+}
+
+void MissionPopup::checkForBoosterTutorial() {
+    if (GameSetting::currentRestaurant != 1) return;
+    const int level = GameSetting::currentLevel;
+    if (level != GameConstant::noBurnBoostLevelShow && level != GameConstant::profitBoostLevelShow &&
+        level != GameConstant::fastCookBoostLevelShow)
+        return;
+    if (TutorialController* tutorial = TutorialController::instance.get()) tutorial->forceTutorialShow = true;
 }
 
 void MissionPopup::ShowBoosters() {

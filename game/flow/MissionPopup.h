@@ -19,6 +19,8 @@ public:
     int noBurnBoostValue = 0, profitBoostValue = 0, fastCookingValue = 0;
 
     void ShowBoosters();
+    // On the level where each booster is first offered, its lesson shows over this popup.
+    static void checkForBoosterTutorial();
     void UseBooster(std::string_view boosterType);
     void BuyBooster(std::string_view boosterType);
     void hideMissionPopup();

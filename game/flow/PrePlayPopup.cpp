@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
+#include "game/progress/DecorLevels.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
@@ -24,9 +25,6 @@ void setText(const eng::Ref<eng::Text>& label, std::string text) {
 void setShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
-
-// "RESTAURANT_" + r + suffix: a shop's upgrade purchase count.
-std::string upgradeCountKey(int shop, const char* suffix) { return "RESTAURANT_" + std::to_string(shop) + suffix; }
 
 int shopTable(const std::array<int, GameConstant::RestaurantsNumber>& table, int shop) {
     return table[static_cast<size_t>(std::clamp(shop, 1, GameConstant::RestaurantsNumber) - 1)];
@@ -92,7 +90,7 @@ float PrePlayPopup::ringTarget(int count, int maximum, const eng::Ref<eng::Text>
 }
 
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_KITCHEN_UPGRADES"));
+    const int bought = StoredRange::count(PreferenceKeys::kitchenPurchases(CurrentRestaurant));
     kitchenUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES, CurrentRestaurant),
                    KitchenUpgradesLoaderPercentage);
@@ -105,28 +103,26 @@ void PrePlayPopup::setRestaurantLevelsPercentage() {
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int bought = StoredRange::count(upgradeCountKey(CurrentRestaurant, "_MAX_INTERIOR_UPGRADES"));
+    const int bought = StoredRange::count(PreferenceKeys::interiorPurchases(CurrentRestaurant));
     interiorUpgradePercentage =
         ringTarget(bought, shopTable(GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES, CurrentRestaurant),
                    interiorUpgradesLoaderPercentage);
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
-    AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, CurrentRestaurant);
-    TablesLvl = StoredRange::decorLevel(InteriorType::Tables, CurrentRestaurant);
-    TVLvl = StoredRange::decorLevel(InteriorType::TV, CurrentRestaurant);
-    PlantsLvl = StoredRange::decorLevel(InteriorType::Plants, CurrentRestaurant);
+    const DecorLevels decor = DecorLevels::read(CurrentRestaurant);
+    AquariumLvl = decor.Aquarium;
+    TablesLvl = decor.Tables;
+    TVLvl = decor.TV;
+    PlantsLvl = decor.Plants;
 }
 
 void PrePlayPopup::setBoostUpgradesPercentage() {
     getCurrentInteriorLevels();
-    const auto share = [](int level) {
-        return static_cast<float>(level) / static_cast<float>(GameConstant::maxInteriorUpgradeLevelPerItem);
-    };
-    DishPricePercentage = share(AquariumLvl);
-    CookingTimePercentage = share(TablesLvl);
-    TipsIncreasePercentage = share(TVLvl);
-    ClientsWaitingPercentage = share(PlantsLvl);
+    DishPricePercentage = DecorLevels::strength(AquariumLvl);
+    CookingTimePercentage = DecorLevels::strength(TablesLvl);
+    TipsIncreasePercentage = DecorLevels::strength(TVLvl);
+    ClientsWaitingPercentage = DecorLevels::strength(PlantsLvl);
 }
 
 void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) const {

@@ -33,7 +33,7 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl = StoredRange::decorLevel(InteriorType::Tables, GameSetting::currentRestaurant);
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Tables, TablesLvl)
                          : nullptr;
 }
 

@@ -2,6 +2,8 @@
 // The kitchen layout of a shop: before the first frame it decides which of the kitchen's plates, pans,
 // belt items and portions are in play (the stored kitchen upgrade counts) and which ingredient and raw
 // item targets exist (the level being played). Every shop's fields exist here; each scene fills its own.
+// What each field holds, its stored count and its level come from the shop's kitchen table
+// (KitchenTable.h).
 
 #include <string>
 #include <vector>
@@ -55,9 +57,4 @@ class DishesStates : public eng::Behaviour {
   protected:
     void start() override { setUpKitchen(); }
 
-  private:
-    void setUpShop1(int level);
-    void setUpShop2(int level);
-    void setUpShop3(int level);
-    void setUpShop4(int level);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -29,8 +30,10 @@
 #include "game/level/RollingBandItem.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/contract/ObjectNames.h"
+#include "game/data/TutorialLevels.h"
 #include "game/contract/Tags.h"
 #include "game/contract/TemplatePaths.h"
 #include "game/progress/StoredRange.h"
@@ -80,8 +83,8 @@ void PlayerController::getCurrentInteriorLevels() {
     AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, GameSetting::currentRestaurant);
     TVLvl = StoredRange::decorLevel(InteriorType::TV, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Aquarium", AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::TV, TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Aquarium, AquariumLvl);
 }
 
 void PlayerController::update() {
@@ -146,7 +149,10 @@ void PlayerController::arrive() {
     showDepth();
     if (auto* place = _target->getComponent<OrderPlace>()) place->customerInPlace = true;
     // During the guided tutorial the tutorial forces the order instead.
-    if (!TutorialController::isTutorial) calculateDishes();
+    if (TutorialController::isTutorial)
+        ShowSingleOrder();
+    else
+        calculateDishes();
     if (animations) animations->play("Idle");
     isOrder = true;
     if (_OrderBanner) _OrderBanner->setActive(true);
@@ -348,6 +354,38 @@ void PlayerController::getSingleDish(int k, const std::string& dishName, int sta
         dishesTotalCoins += level.levelCoins;
         return;
     }
+}
+
+void PlayerController::checkTutorialLevel() {
+    const int r = GameSetting::currentRestaurant;
+    const int l = GameSetting::currentLevel;
+    if (eng::PreferenceStore::instance().hasKey(PreferenceKeys::tutorialLevelDone(r, l))) return;
+    const int s = TutorialController::CurrentStep;
+    eng::log::info("Current Step is: " + std::to_string(s));
+    std::optional<TutorialForcedDish> forced = TutorialLevels::forcedOrder(r, l, s);
+    if (!forced) return;
+    getSingleDish(forced->level, forced->dish, forced->stage);
+    if (forced->smallOrder) ShowSmallBannerOrder();
+}
+
+void PlayerController::ShowSingleOrder() {
+    const size_t before = randomFoodStage.size();
+    checkTutorialLevel();
+    if (randomFoodStage.size() == before) {
+        // The step asks for nothing: order as any customer would rather than stand with an empty bubble.
+        calculateDishes();
+        return;
+    }
+    dishesNbr += 1;
+    maxDishesPerCustomer = 1;
+    showSlot(_OrderBanner.get(), 1, 1, randomFoodStage.back());
+    if (_OrderBanner) {
+        if (auto* group = _OrderBanner->find("Food1")) group->setActive(true);
+        _OrderBanner->setActive(true);
+    }
+    if (smallOrderBanner && smallOrderBanner->activeSelf())
+        if (CountTimeOrder* clock = clockOf(smallOrderBanner))
+            clock->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
 }
 
 void PlayerController::ShowSmallBannerOrder() {

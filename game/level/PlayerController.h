@@ -67,6 +67,11 @@ public:
     void ShowOrder() { calculateDishes(); }
     void getRandomDish(int dishLevel);
     void getSingleDish(int dishLevel, const std::string& dishName, int FoodStageNbr);
+    // The order of a customer arriving while a tutorial step shows: the dish the step asks for, or,
+    // when the step asks for none, an order of the level's usual kind.
+    void ShowSingleOrder();
+    // Adds the tutorial's dish for the current step (and its small order) to this customer's order.
+    void checkTutorialLevel();
     void ShowSmallBannerOrder();
     void getCurrentInteriorLevels();
     void DestroyCustomer();

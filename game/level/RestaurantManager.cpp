@@ -60,7 +60,7 @@ void RestaurantManager::showMissionPopup() {
 void RestaurantManager::AddWaitingTimeBonus() {
     const int level = StoredRange::decorLevel(InteriorType::Plants, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Plants, level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 

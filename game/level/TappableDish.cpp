@@ -18,6 +18,7 @@
 #include "game/level/RestaurantManager.h"
 #include "game/level/RollingBand.h"
 #include "game/level/RollingBandItem.h"
+#include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/contract/Tags.h"
 #include "game/contract/ObjectNames.h"
@@ -161,6 +162,14 @@ void TappableDish::update() {
         ResetDish();
         SoundManager::instance()->SoundRecycleBin();
         DishTapped = false;
+        // A step that teaches throwing away counts only this double tap, not the taps that made it.
+        if (TutorialController::isTutorial)
+            for (TutorialClick* step : object().getComponents<TutorialClick>())
+                if (step->DoubleTap && step->counts()) {
+                    step->DoubleTapActivated = true;
+                    step->ShowHideTutorial();
+                    break;
+                }
         object().setActive(false);
         showDiscardBin();
     }

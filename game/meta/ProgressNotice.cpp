@@ -8,12 +8,10 @@
 
 bool ProgressNotice::showIfAny() {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
-    if (!canvas) return false;
     const std::string text = eng::PreferenceStore::instance().takeOpeningNotice();
     if (text.empty()) return false;
     eng::SceneObject* popup =
-        engine.templates().instantiate(NoticePaths::ProgressNoticePopup, canvas, eng::Layout::Reset);
+        engine.templates().instantiate(NoticePaths::ProgressNoticePopup, nullptr, eng::Layout::Reset);
     if (!popup) {
         eng::log::warning(std::string("no template ") + NoticePaths::ProgressNoticePopup + " for: " + text);
         return false;
@@ -57,7 +55,9 @@ void ProgressNotice::showMessage() {
     if (txtMessage) txtMessage->text = brokenIntoLines(message, 44);
 }
 
-void ProgressNotice::start() { showMessage(); }
+void ProgressNotice::start() {
+    showMessage();
+}
 
 void ProgressNotice::Close() {
     GlobalFunctions::playEffect("SoundButtonClick");

@@ -18,6 +18,20 @@ std::string PreferenceKeys::inGameCoins(int level, int restaurant) {
     return "GameCoinsLevel_" + std::to_string(level) + "_restaurant_" + std::to_string(restaurant);
 }
 
+std::string PreferenceKeys::tutorialLevelDone(int restaurant, int level) {
+    return "TutRes" + std::to_string(restaurant) + "Level" + std::to_string(level);
+}
+
+std::string PreferenceKeys::tutorialLevelResume(int restaurant, int level, int step) {
+    return tutorialLevelDone(restaurant, level) + "startFromNext" + std::to_string(step);
+}
+
+std::string PreferenceKeys::tutorialMapResume(int step) { return "TutMap_startFromNext" + std::to_string(step); }
+
+std::string PreferenceKeys::tutorialInteriorResume(int step) {
+    return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
+}
+
 // The achievements screen names its rows by these keys, so both come from the contract.
 std::string PreferenceKeys::achievement(int index) { return RewardPaths::achievementRow(index); }
 

@@ -77,4 +77,16 @@ struct PreferenceKeys {
     static std::string restaurantStars(int restaurant, int stars);
     // "GameCoinsLevel_" + n + "_restaurant_" + r.
     static std::string inGameCoins(int level, int restaurant);
+
+    // The guided tutorial: each key holds 1 once its part is finished (or its resume step reached).
+    static constexpr const char* TutMap1 = "TutMap1";
+    static constexpr const char* TutMap2 = "TutMap2";
+    static constexpr const char* TutInteriorUpgrade = "TutInteriorUpgrade";
+    // "TutRes" + r + "Level" + n: the tutorial of level n of shop r is finished.
+    static std::string tutorialLevelDone(int restaurant, int level);
+    // "TutRes" + r + "Level" + n + "startFromNext" + step.
+    static std::string tutorialLevelResume(int restaurant, int level, int step);
+    // "TutMap_startFromNext" + step and "TutInteriorUpgrade_startFromNext" + step.
+    static std::string tutorialMapResume(int step);
+    static std::string tutorialInteriorResume(int step);
 };

@@ -32,6 +32,7 @@
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/StoredProgress.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     eng::log::setEcho(false);
     if (ContentLoader::loadAndInstall(defaultContentDir(), &kitchenInventories()).hasErrors()) return 3;
     eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(argv[1], StoredProgress::measure));
+    TutorialPlayer::skipAllLessons();  // the scripted player wins levels past their lessons
     std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
 
     eng::HeadlessDriver driver;

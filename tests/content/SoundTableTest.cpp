@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "content/sound/EffectClips.h"
+#include "content/sound/MusicClips.h"
 #include "content/sound/SoundPaths.h"
 #include "content/sound/SoundTable.h"
 #include "engine/audio/ClipLibrary.h"
@@ -104,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Loops, LoopSeam,
                          ::testing::Values(SoundPaths::MenuMusic, SoundPaths::GameplayMusic,
                                            SoundPaths::Cooking, SoundPaths::Footsteps,
                                            SoundPaths::WheelSpin));
+
+// Each clip is listed under the path its synthesis names it by, so the library finds what it plays.
+TEST(SoundMakers, EveryClipIsListedUnderItsOwnName) {
+    size_t count = 0;
+    auto check = [&](auto makers) {
+        for (auto& m : makers) {
+            EXPECT_EQ(m.make().name(), m.path);
+            ++count;
+        }
+    };
+    check(EffectClips::makers());
+    check(MusicClips::makers());
+    EXPECT_EQ(count, EffectClips::make().size() + MusicClips::make().size());
+}
 
 TEST_F(SoundTableTest, ASecondRegistrationDoesNotSynthesiseAgain) {
     eng::AudioClip before = eng::ClipLibrary::load(SoundPaths::MenuMusic);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <vector>
 
@@ -133,6 +135,39 @@ TEST(AudioClipSynthTest, NoiseIsRepeatableAndALowPassDarkensIt) {
         return sum / v.size();
     };
     EXPECT_LT(roughness(burst(500)), roughness(burst(0)) * 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// A deferred clip is made once, on first use, by whichever thread asks first; every copy shares it.
+TEST(DeferredAudioClip, IsMadeOnceOnFirstUseWhoeverAsks) {
+    std::atomic<int> made{0};
+    eng::AudioClip clip = eng::AudioClip::deferred("Sound/beep", [&made] {
+        ++made;
+        eng::ClipSynth s(0.1);
+        s.add({.length = 0.1f, .frequency = 440, .gain = 0.5f});
+        return s.finish("Sound/beep", 0.5f);
+    });
+    eng::AudioClip copy = clip;
+    EXPECT_EQ(clip.name(), "Sound/beep");
+    EXPECT_FALSE(clip.ready());
+    EXPECT_EQ(made, 0) << "naming it makes nothing";
+    // Two threads ask at once: one makes it, the other waits and sees the same samples.
+    size_t seenByWorker = 0;
+    std::thread worker([&] { seenByWorker = copy.sampleCount(); });
+    size_t seenHere = clip.samples().size();
+    worker.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip.ready());
+    EXPECT_TRUE(copy == clip);
+    EXPECT_GT(seenHere, 1000u);
+    EXPECT_EQ(seenByWorker, seenHere);
+    EXPECT_GT(clip.duration(), 0.09);
+    EXPECT_EQ(clip.sampleRate(), copy.sampleRate());
+    clip.samples();
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteTable.h"
@@ -286,6 +287,30 @@ TEST_F(RenderTest, PlayingParticleBurstDrawsAndStoppedOneDoesNot) {
     driver.runFor(0.2);
     draw();
     EXPECT_GT(inked(-4, -4, 4, 4), 20);
+}
+
+// The screenshot file holds exactly the frame's pixels, translucent edges included.
+TEST_F(RenderTest, SavedPngReadsBackAsTheFramePixelForPixel) {
+    square("Red", -3, 0, 3, kRed)->sprite = "shape:button";
+    square("Half", 0, 0, 4, Color{0.1f, 0.5f, 0.9f, 0.5f});
+    square("Ring", 3, 1, 2.5f, Color::white())->sprite = "shape:ring";
+    draw();
+    auto path = std::filesystem::temp_directory_path() / "glimmora_render_roundtrip.png";
+    ASSERT_TRUE(target.savePng(path.string()));
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;
+    ASSERT_TRUE(eng::readPng(path.string(), w, h, argb));
+    std::filesystem::remove(path);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 180);
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = argb[static_cast<size_t>(y) * w + x];
+            uint32_t rgba = (p << 8) | (p >> 24);
+            if (rgba != target.rgba(x, y)) ++differ;
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(RenderScreenshot, WritesAPngAtTheAskedSize) {

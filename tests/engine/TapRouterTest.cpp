@@ -141,3 +141,32 @@ TEST_F(TapRouterTest, APopupPoppingInSwallowsTapsForItsFirstMomentOfRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the order in which the components of one object hear a tap.
+class Recorder : public eng::Component {
+public:
+    Recorder(std::vector<int>& log, int id, bool first) : log_(log), id_(id), first_(first) {}
+    bool receivesTaps() const override { return true; }
+    bool hearsTapsFirst() const override { return first_; }
+    void onTap(const eng::TapEvent&) override { log_.push_back(id_); }
+
+private:
+    std::vector<int>& log_;
+    int id_;
+    bool first_;
+};
+
+}  // namespace
+
+TEST_F(TapRouterTest, AComponentThatHearsTapsFirstHearsThemBeforeTheObjectsOwnHandlers) {
+    std::vector<int> order;
+    SceneObject* o = engine.create("Item");
+    o->setSize(1, 1);
+    o->addComponent<Recorder>(order, 1, false);
+    o->addComponent<Recorder>(order, 2, true);  // added last, as a tutorial step adds its watcher
+    o->addComponent<Recorder>(order, 3, false);
+    driver.tapAt({0, 0});
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+}

@@ -12,6 +12,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
+#include "support/TutorialsFinished.h"
 #include "support/WatchedStore.h"
 #include "tests/game/LevelFlowFixture.h"
 
@@ -24,6 +25,7 @@ class AtomicActions : public LevelFlowFixture {
         auto watched = std::make_unique<WatchedStore>();
         store = watched.get();
         eng::PreferenceStore::install(std::move(watched));
+        markTutorialsFinished();  // the new store knows no finished lesson
         prefs().setInt("GlobalGems", 100);
         prefs().setInt("GlobalCoins", 1000);
         for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) prefs().setInt(key, 0);

@@ -50,7 +50,7 @@ TEST(BalanceReport, EveryFigureOfARunSurvivesTheCsvAndThePipe) {
     o = outcome(212, 255, true);
     o.levelType = 3, o.levelTime = 130, o.customers = 24, o.served = 9, o.lost = 2, o.burns = 1,
     o.loseType = 0;
-    o.taps = 77, o.gameSeconds = 130.5;
+    o.taps = 77, o.gameSeconds = 130.5, o.shortestGap = 0.2501;
     BalanceRow back;
     ASSERT_TRUE(parseCsvLine(csvLine(r), back)) << csvLine(r);
     EXPECT_EQ(csvLine(back), csvLine(r));
@@ -67,6 +67,7 @@ TEST(BalanceReport, EveryFigureOfARunSurvivesTheCsvAndThePipe) {
     EXPECT_EQ(piped.error, "the level did not end within 900 s");
     EXPECT_EQ(piped.stars, o.stars);
     EXPECT_DOUBLE_EQ(piped.gameSeconds, 130.5);
+    EXPECT_NEAR(piped.shortestGap, 0.2501, 1e-4);
 
     std::string misspelt = csvLine(r);
     misspelt.replace(misspelt.find("bought"), 6, "bougth");
@@ -104,6 +105,14 @@ TEST(BalanceReport, ChecksFlagTheLevelsThatMissThem) {
     EXPECT_EQ(v.spikes.front().rfind("shop 3 level 21:", 0), 0u) << v.spikes.front();
     EXPECT_FALSE(v.ok());
     EXPECT_NEAR(competentMargin(rows, KitchenKind::Start, 3, 21), 0.2, 1e-9);
+
+    // The 3-star check is held for the bought kitchen only.
+    BalanceVerdict shortOnly;
+    shortOnly.competentShort = v.competentShort;
+    shortOnly.kitchen = KitchenKind::Start;
+    EXPECT_TRUE(shortOnly.ok());
+    shortOnly.kitchen = KitchenKind::Bought;
+    EXPECT_FALSE(shortOnly.ok());
 
     const std::string md = markdownSummary(rows, verdicts, "balance --test");
     EXPECT_NE(md.find("shop 1 level 2: 8/10 at 3 stars"), std::string::npos);

@@ -78,6 +78,11 @@ class ButtonClicks : public MapFixture, public ::testing::WithParamInterface<Scr
         driver->loadScene("InteriorUpgrade");
         driver->stepFrames(2);
     }
+    void interiorThen(const char* path) {
+        interior();
+        ASSERT_TRUE(tap(path)) << path;
+        driver->stepFrames(2);
+    }
 
     // Paths, from the scene's roots, of the active buttons under `root`.
     std::vector<std::string> buttonsUnder(const char* root) {
@@ -144,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"workshop", "Canvas/KitchenUpgrades",
                    [](ButtonClicks& t) { t.mapPopup("Game/KitchenUpgrades"); }},
         ScreenCase{"interiorRoom", "Canvas", [](ButtonClicks& t) { t.interior(); }},
+        ScreenCase{"decorPopup", "Canvas/InteriorUpgradePopup",
+                   [](ButtonClicks& t) { t.interiorThen("Canvas/RestaurantBG/Restaurant1/TV"); }},
         ScreenCase{"boosters", "Canvas/MissionPopup", [](ButtonClicks& t) { t.shop(); }},
         ScreenCase{"levelTopBar", "Canvas/TopBar",
                    [](ButtonClicks& t) { t.shop({"Canvas/MissionPopup/Card/btnPlay"}); }},

@@ -3,7 +3,9 @@
 // booster popup, every customer served from the kitchen, the win screen's next button, and back on the
 // map with the record stored, the coins paid and level 2 open. And the map's reward screens, each
 // opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
-// free-coins video and the social rewards, remembered after a restart.
+// free-coins video and the social rewards, remembered after a restart. And the upgrade road through
+// levels 1 to 5: the workshop after level 3, the decor room after level 4, both purchases in the level
+// after. The level's lesson guides its first customers, followed as a new player follows it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,9 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/data/ContentLoader.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/data/GameContent.h"
+#include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
@@ -28,10 +32,13 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredProgress.h"
+#include "game/tutorial/TutorialController.h"
 #include "support/FreshPreferences.h"
 #include "support/TempFolder.h"
 #include "tools/autoplay/ScriptedPlayer.h"
+#include "tools/autoplay/TutorialPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/ui/Slider.h"
@@ -73,6 +80,33 @@ protected:
         return driver->runUntil([&] { return driver->engine().scenes().activeSceneName() == name; }, seconds);
     }
 
+    // From an open pre-play popup: the level list, level `level`, the booster popup, every customer
+    // served, the win screen's next button.
+    void winLevel(int level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+        driver->stepFrames(2);
+        ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level" + std::to_string(level)));
+        ASSERT_TRUE(runUntilScene("Restaurant1"));
+        driver->step();
+        ASSERT_TRUE(tap("Canvas/MissionPopup/Card/btnPlay"));
+        ScriptedPlayer player(*driver);
+        ASSERT_GE(player.playToTheEnd(300), 0) << player.error();
+        ASSERT_TRUE(shown("Canvas/GameWin"));
+        // The stars pop in one after another; next answers once they are all in.
+        ASSERT_TRUE(driver->runUntil([&] { return driver->tap("Canvas/GameWin/Card/btnNext"); }, 10));
+    }
+    bool backOnTheMap() {
+        if (!runUntilScene("Map")) return false;
+        driver->stepFrames(2);
+        return true;
+    }
+    int pansShown(const char* pans) {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) n += shown("Canvas/Kitchen/" + std::string(pans) + std::to_string(i));
+        return n;
+    }
+
     std::unique_ptr<eng::HeadlessDriver> driver;
 };
 
@@ -87,12 +121,16 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 1));
     EXPECT_FALSE(LevelsSet::isLevelPlayable(1, 2));
 
-    // Map, shop 1, its pre-play popup, the level list, level 1.
+    // Map, shop 1, its pre-play popup, the level list, level 1: the map's first lesson lights each in
+    // turn, and the taps go through its highlights.
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 0);
     ASSERT_TRUE(tap("Canvas/Restaurant1"));
     driver->step();
     ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
     driver->stepFrames(2);
     ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level1"));
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap1)) << "the first part of the map's lesson is done";
     driver->step();
     EXPECT_TRUE(shown("Canvas/Loading"));
     ASSERT_TRUE(runUntilScene("Restaurant1"));
@@ -104,13 +142,18 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     const int customers = GameSetting::CUS_NUM;
     ASSERT_GT(customers, 0);
 
-    // Serve every customer as they come until the level ends.
+    // The lesson guides the first customers; then serve every customer as they come until the level ends.
+    driver->step();
+    ASSERT_TRUE(TutorialController::isTutorial) << "a new player's first level is guided";
+    TutorialPlayer guided(*driver);
+    ASSERT_TRUE(guided.follow()) << guided.error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::tutorialLevelDone(1, 1)));
     ScriptedPlayer player(*driver);
     const int served = player.playToTheEnd(300);
     ASSERT_GE(served, 0) << player.error();
     ASSERT_TRUE(shown("Canvas/GameWin")) << "every customer was served, so the level is won";
     EXPECT_EQ(GameSetting::customersServed, customers);
-    EXPECT_GE(served, customers);
+    EXPECT_GE(served, 1) << "the customers after the lesson are served by the player";
     EXPECT_GE(GameSetting::Current_Coins, GameSetting::STAR1);
     const int earned = GameSetting::Current_Coins;
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000) << "nothing is paid before next";
@@ -131,6 +174,7 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
 }
 
 TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
+    TutorialPlayer::skipAllLessons();  // a new player's map shows its lesson first; these screens come after
     driver->loadScene("Map");
     driver->stepFrames(2);
     auto purse = [] { return std::pair{GlobalFunctions::GetCoins(), GlobalFunctions::GetGems()}; };
@@ -225,6 +269,7 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
         return playing;
     };
     const std::vector<std::string> menu{"Sound/menu_music"}, level{"Sound/gameplay_music_1"}, none;
+    TutorialPlayer::skipAllLessons();  // the settings button is covered while the map's first lesson shows
     driver->loadScene("Map");
     driver->stepFrames(2);
     EXPECT_EQ(tunes(), menu) << "a new player hears the map's tune";
@@ -297,6 +342,25 @@ namespace {
 // A saved game whose file was emptied (a phone that lost it halfway): the start restores the backup,
 // the map says so once, OK closes it and the player goes on where the backup left off.
 TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
+    // A new game after a loss of progress: the first lesson dims the map, the notice lies above it.
+    {
+        TempFolder lost;
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(lost.file("prefs.sqlite")));
+        std::ofstream(lost.file("prefs.sqlite.backup")) << "not a store";
+        eng::PreferenceStore::install(nullptr);
+        std::ofstream(lost.file("prefs.sqlite"), std::ios::trunc) << "S";
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(lost.file("prefs.sqlite")));
+        driver->loadScene("Map");
+        driver->stepFrames(3);
+        ASSERT_TRUE(shown("ProgressNotice"));
+        EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("a new game has begun"), std::string::npos);
+        ASSERT_TRUE(tap("ProgressNotice/Card/btnOk")) << "the notice's button is not covered";
+        driver->step();
+        EXPECT_FALSE(shown("ProgressNotice"));
+        eng::PreferenceStore::install(nullptr);
+        GlobalFunctions::instance.reset();
+    }
+
     TempFolder folder;
     const std::string path = folder.file("prefs.sqlite");
     {
@@ -310,14 +374,15 @@ TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
     std::ofstream(path, std::ios::trunc).close();
     std::filesystem::remove(path + "-wal");
     eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path, StoredProgress::measure));
+    TutorialPlayer::skipAllLessons();  // a returning player: the lessons are behind them
 
     driver->loadScene("Map");
     driver->stepFrames(2);
-    ASSERT_TRUE(shown("Canvas/ProgressNotice"));
-    EXPECT_NE(text("Canvas/ProgressNotice/Card/txtMessage").find("restored from the last backup"), std::string::npos);
-    ASSERT_TRUE(tap("Canvas/ProgressNotice/Card/btnOk"));
+    ASSERT_TRUE(shown("ProgressNotice"));
+    EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"), std::string::npos);
+    ASSERT_TRUE(tap("ProgressNotice/Card/btnOk"));
     driver->step();
-    EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+    EXPECT_FALSE(shown("ProgressNotice"));
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "3456");
     ASSERT_TRUE(tap("Canvas/Restaurant1"));
     driver->step();
@@ -328,6 +393,89 @@ TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
     driver->step();
     ASSERT_TRUE(runUntilScene("Restaurant1"));
     EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
+}
+
+// The upgrade road: levels 1 to 4 won by taps; the workshop that level 3 raises sells a second dress
+// sewing table, the decor room that level 4 leads into sells the flower stands; level 5 has both.
+TEST_F(EndToEnd, AWorkshopAndADecorPurchaseShowInTheNextLevel) {
+    // A player past the lessons: the map's second lesson opens the workshop after level 1 by itself.
+    TutorialPlayer::skipAllLessons();
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    winLevel(1);
+    ASSERT_TRUE(backOnTheMap());
+    EXPECT_FALSE(find("Canvas/KitchenUpgrades")) << "no workshop after the very first level";
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    winLevel(2);
+    ASSERT_TRUE(runUntilScene("InteriorUpgrade")) << "an even level leads into the decor room";
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/btnBack"));
+    ASSERT_TRUE(backOnTheMap());
+    ASSERT_TRUE(shown("Canvas/PrePlay")) << "the room's way back opens the pre-play popup";
+    winLevel(3);
+    ASSERT_TRUE(backOnTheMap());
+
+    // The workshop: a second sewing table for 350 coins and 2 gems.
+    ASSERT_TRUE(shown("Canvas/KitchenUpgrades"));
+    const int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
+    const int xpBefore = GlobalFunctions::GetGameXP();
+    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/Items/Restaurant1/BurgerPan"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/UpgradeArea/Restaurant1/BurgerPan/level2/mainItems/Button"));
+    driver->step();
+    EXPECT_EQ(eng::PreferenceStore::instance().getInt("BurgerPanUpgrade"), 2);
+    EXPECT_EQ(GlobalFunctions::GetGameXP(), xpBefore + 18) << "the step pays the experience its badge shows";
+    // The experience may reach a player level, whose reward comes on top, in its own popup.
+    int rewardCoins = 0, rewardGems = 0;
+    driver->step();
+    if (shown("Canvas/LevelUp")) {
+        rewardCoins = std::stoi(text("Canvas/LevelUp/Coins/CoinsValue"));
+        rewardGems = std::stoi(text("Canvas/LevelUp/Gems/GemsValue"));
+        ASSERT_TRUE(tap("Canvas/LevelUp/Card/btnCollect"));
+        driver->stepFrames(2);
+    }
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins - 350 + rewardCoins);
+    EXPECT_EQ(GlobalFunctions::GetGems(), gems - 2 + rewardGems);
+    EXPECT_EQ(text("Canvas/KitchenUpgrades/BG/txtCoins"), std::to_string(coins - 350 + rewardCoins));
+    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnClose"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(shown("Canvas/PrePlay")) << "the workshop closes into the pre-play popup";
+    EXPECT_EQ(text("Canvas/PrePlay/Card/KitchenUpgradesLoaderTimerBlock/KitchenUpgradesLoaderPercentage"), "10%");
+    winLevel(4);
+
+    // The decor room: the first flower stand, 400 coins, 2 gems and 20 experience.
+    ASSERT_TRUE(runUntilScene("InteriorUpgrade"));
+    driver->stepFrames(2);
+    const int xp = GlobalFunctions::GetGameXP();
+    const int coinsInRoom = GlobalFunctions::GetCoins();
+    ASSERT_TRUE(tap("Canvas/RestaurantBG/Restaurant1/Plants"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/InteriorUpgradePopup/Card/UpgradeArea/Restaurant1/Plants/level0/btnUpgrade"));
+    driver->stepFrames(2);
+    EXPECT_EQ(eng::PreferenceStore::instance().getInt("Plants_1"), 1);
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coinsInRoom - 400);
+    EXPECT_EQ(GlobalFunctions::GetGameXP(), xp + 20);
+    EXPECT_TRUE(shown("Canvas/RestaurantBG/Restaurant1/Plants/level1"));
+    ASSERT_TRUE(tap("Canvas/btnBack"));
+    ASSERT_TRUE(backOnTheMap());
+
+    // Level 5: two sewing tables stand ready, the flower stand is behind the counter, and customers wait
+    // the stand's three seconds longer.
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->stepFrames(2);
+    ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level5"));
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    driver->step();
+    EXPECT_EQ(pansShown("BurgerPan"), 2);
+    EXPECT_TRUE(shown("Canvas/RestaurantBGinGame/Restaurant1/Plants/level1"));
+    EXPECT_FALSE(shown("Canvas/RestaurantBGinGame/Restaurant1/Plants/level0"));
+    EXPECT_TRUE(shown("Canvas/RestaurantBGinGame/Restaurant1/TV/level0"));
+    const LevelDB* record = GameLevelsDB::instance->level(1, 5);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(GameSetting::TIME_CUS, record->customerWaitingTime + 3);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The top bar's coin progress against the star thresholds, and its level clock.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/level/GameTopBar.h"
+#include "support/CaseName.h"
 #include "support/ShopLevel.h"
 
 namespace {
@@ -38,6 +41,47 @@ TEST_F(GameTopBarTest, CoinBarBands) {
         EXPECT_GE(GameSetting::Current_Coins, 0);  // a burn below zero is clamped when shown
     }
 }
+
+// The bar explains itself on every kind of level: what the counter counts, the coins each star mark
+// stands for, and the level's extra rule in words.
+struct ExplainCase {
+    const char* name;
+    int levelType;
+    int seconds;  // 0: a customer-count level
+    const char* counterIcon;
+    const char* rule;  // empty: no rule shown
+};
+
+class TopBarExplains : public GameTopBarTest, public ::testing::WithParamInterface<ExplainCase> {};
+
+TEST_P(TopBarExplains, ItsCounterItsStarsAndItsRule) {
+    const ExplainCase& c = GetParam();
+    LevelDB level = TestCatalogue::defaultLevel();
+    level.levelType = c.levelType;
+    level.levelTime = c.seconds;
+    level.star1 = 12;
+    level.star2 = 125;
+    level.star3 = 480;
+    startLevel(level);
+    driver->step();
+    auto text = [&](const char* path) {
+        eng::SceneObject* o = find(path);
+        return o ? o->getComponent<eng::Text>()->text : std::string("<hidden>");
+    };
+    EXPECT_EQ(find("Canvas/TopBar/TimeContainer/Icon")->getComponent<eng::Image>()->sprite, c.counterIcon);
+    EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/Goal1"), "12");
+    EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/Goal2"), "125");
+    EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/Goal3"), "480");
+    EXPECT_EQ(text("Canvas/TopBar/LevelTypeContainer/LevelRule/Text"), *c.rule ? c.rule : "<hidden>");
+    EXPECT_EQ(text("Canvas/MissionPopup/Card/LevelRule/Text"), *c.rule ? c.rule : "<hidden>") << "the booster card too";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, TopBarExplains,
+    ::testing::Values(ExplainCase{"customers", 1, 0, "emoji:🚶", ""}, ExplainCase{"timed", 2, 70, "emoji:⏱", ""},
+                      ExplainCase{"noBurn", 3, 0, "emoji:🚶", "No burning!"},
+                      ExplainCase{"nobodyLeaves", 4, 80, "emoji:⏱", "Nobody may leave!"}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(GameTopBarTest, StartShowsTheGoalTheCustomersAndTheLevelType) {
     LevelDB level = TestCatalogue::defaultLevel();

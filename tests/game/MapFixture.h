@@ -19,6 +19,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "support/FreshPreferences.h"
 #include "support/TestCatalogue.h"
+#include "support/TutorialsFinished.h"
 
 class MapFixture : public FreshPreferences {
 protected:
@@ -28,7 +29,7 @@ protected:
         audio = silent.get();
         eng::AudioSystem::install(std::move(silent));
         GameSetting::resetToStart();
-        TutorialController::isTutorial = false;
+        markTutorialsFinished();
         data = std::make_unique<TestCatalogue>();
         driver = std::make_unique<eng::HeadlessDriver>();
         registerContent(driver->engine());

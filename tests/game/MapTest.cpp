@@ -4,6 +4,7 @@
 #include "content/sound/SoundPaths.h"
 #include "engine/core/Engine.h"
 #include "game/data/GameConstant.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/meta/UnlockRestaurantComplete.h"
@@ -100,8 +101,9 @@ TEST_P(MapFlags, OpenTheirPopupsInOrderAndAreCleared) {
         prefs().setInt("UnlockedRestaurant", 2);
         prefs().setInt("NewRestaurantUnlockedPopup", 1);
     }
-    TutorialController::isTutorial = c.tutorial;
+    if (c.tutorial) prefs().deleteKey(PreferenceKeys::TutMap2);  // the map's lesson has a part to show
     openMap();
+    EXPECT_EQ(TutorialController::isTutorial, c.tutorial);
     EXPECT_EQ(popupsOnCanvas(), c.expected);
     EXPECT_EQ(prefs().getInt("showKitchenUpgrade"), 0);
     EXPECT_EQ(prefs().getInt("showPrePlay"), c.tutorial && c.prePlay ? 1 : 0);
@@ -223,19 +225,20 @@ TEST_F(MapFixture, ARepairedStoreShowsItsNoticeOnTheFirstMapOnly) {
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "button");
         eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
+        markTutorialsFinished();  // the notice alone, with no lesson over it
         openMap();
-        ASSERT_TRUE(shown("Canvas/ProgressNotice"));
-        EXPECT_NE(text("Canvas/ProgressNotice/Card/txtMessage").find("restored from the last backup"),
+        ASSERT_TRUE(shown("ProgressNotice"));
+        EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"),
                   std::string::npos);
         EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "777");
         if (byBackKey)
             eng::BackButton::press(driver->engine());
         else
-            ASSERT_TRUE(tap("Canvas/ProgressNotice/Card/btnOk"));
+            ASSERT_TRUE(tap("ProgressNotice/Card/btnOk"));
         driver->step();
-        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        EXPECT_FALSE(shown("ProgressNotice"));
         openMap();  // the map again in the same session: nothing more to say
-        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        EXPECT_FALSE(shown("ProgressNotice"));
         eng::PreferenceStore::install(nullptr);
         std::ofstream(path, std::ios::trunc).close();
         std::filesystem::remove(path + "-wal");
@@ -244,7 +247,7 @@ TEST_F(MapFixture, ARepairedStoreShowsItsNoticeOnTheFirstMapOnly) {
 
 TEST_F(MapFixture, AHealthyStoreShowsNoNotice) {
     openMap();
-    EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+    EXPECT_FALSE(shown("ProgressNotice"));
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ TEST_F(BotOnShippedLevels, WorkersHandBackWhatALevelPlayedHereGives) {
         EXPECT_EQ(pooled[i].loseType, here.loseType);
         EXPECT_EQ(pooled[i].taps, here.taps);
         EXPECT_EQ(pooled[i].levelTime, here.levelTime);
+        EXPECT_NEAR(pooled[i].shortestGap, here.shortestGap, 1e-3);
     }
 }
 
@@ -232,6 +233,39 @@ INSTANTIATE_TEST_SUITE_P(Levels, BotWithBoosters,
                          ::testing::Values(BoosterCase{"FashionLevel4NoneOffered", 1, 4, 3},
                                            BoosterCase{"FashionLevel7AllOffered", 1, 7, 2},
                                            BoosterCase{"JewelleryLevel1AllOffered", 3, 1, 2}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A slow player is slow on every tap: the balance report's early-level check means nothing otherwise.
+struct PaceCase {
+    const char* name;
+    BotSkill skill;
+    int shop;
+    int level;
+};
+
+class BotPace : public BotOnShippedLevels, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(BotPace, NoTwoDecisionsComeSoonerThanItsReactionAllows) {
+    const PaceCase& c = GetParam();
+    LevelRun run;
+    run.shop = c.shop;
+    run.level = c.level;
+    run.skill = c.skill;
+    const LevelOutcome o = playLevel(run);
+    ASSERT_TRUE(o.finished) << o.error;
+    ASSERT_GT(o.taps, 10);
+    // The reaction time varies by a fifth either way around the skill's.
+    EXPECT_GE(o.shortestGap, 0.8 * c.skill.reactionSeconds - 1e-9) << describe(o);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, BotPace,
+                         ::testing::Values(PaceCase{"CompetentFashion12", BotSkill::competent(), 1, 12},
+                                           PaceCase{"SlowFashion12", BotSkill::slow(), 1, 12},
+                                           PaceCase{"SlowAccessories9", BotSkill::slow(), 4, 9}),
                          [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -153,17 +153,18 @@ TEST_F(PrePlayPopupTest, TheWorkshopTakesItsFlagAndClosesIntoAFreshPrePlayPopup)
     prefs().setInt("showKitchenUpgrade", 1);
     openMap();
     EXPECT_EQ(prefs().getInt("showKitchenUpgrade"), 0);
-    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/Card/btnContinue"));
+    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnContinue"));
     driver->step();
     EXPECT_FALSE(shown("Canvas/KitchenUpgrades"));
     ASSERT_TRUE(PrePlayPopup::instance);
 
-    // From the popup's own workshop button: one pre-play popup at a time.
+    // From the popup's own workshop button: the workshop opens over the pre-play popup, which stays,
+    // and closing the workshop opens no second one.
     ASSERT_TRUE(tap("Canvas/PrePlay/Card/upgradeKitchenBtn"));
     driver->step();
     EXPECT_TRUE(shown("Canvas/KitchenUpgrades"));
-    EXPECT_FALSE(PrePlayPopup::instance);
-    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/Card/btnClose"));
+    EXPECT_TRUE(PrePlayPopup::instance);
+    ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnClose"));
     driver->stepFrames(2);
     int popups = 0;
     eng::SceneObject* canvas = find("Canvas");
@@ -178,7 +179,7 @@ TEST_F(PrePlayPopupTest, TheInteriorButtonGoesToTheRoomAndItsBackButtonToTheMap)
     EXPECT_TRUE(shown("Canvas/Loading"));
     ASSERT_TRUE(runUntilScene("InteriorUpgrade"));
     driver->step();
-    EXPECT_EQ(text("Canvas/ShopTitle"), "FASHION STORE");
+    EXPECT_EQ(text("Canvas/RestaurantBG/Restaurant1/Room/Awning/ShopTitle"), "FASHION STORE");
     ASSERT_TRUE(tap("Canvas/btnBack"));
     ASSERT_TRUE(runUntilScene("Map"));
     driver->stepFrames(2);

@@ -396,4 +396,15 @@ TEST_F(SettingsTest, TheRewardPopupShowsWhatWasGivenAndOnlyCloses) {
     EXPECT_FALSE(shown("Canvas/RewardPopup")) << "the back key closes it too";
 }
 
+TEST_F(SettingsTest, TheInteriorRoomPlaysTheMapsTuneUnlessMusicIsOff) {
+    openMap();
+    driver->loadScene("InteriorUpgrade");
+    driver->stepFrames(2);
+    EXPECT_EQ(playing(), std::vector<std::string>{kMenuMusic});
+    prefs().setFloat("enabledSound", 0);
+    driver->loadScene("InteriorUpgrade");
+    driver->stepFrames(2);
+    EXPECT_TRUE(playing().empty());
+}
+
 }  // namespace

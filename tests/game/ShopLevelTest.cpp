@@ -11,6 +11,7 @@
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
+#include "engine/ui/Animator.h"
 #include "support/ShopLevel.h"
 
 namespace {
@@ -23,6 +24,25 @@ class ShopLevelTest : public ShopLevel {
         return o && o->activeSelf();
     }
 };
+
+// A customer walks in on stepping legs and stands still once at its place.
+TEST_F(ShopLevelTest, ACustomerStepsWhileWalkingAndStandsWhenItOrders) {
+    startLevel(TestCatalogue::defaultLevel());
+    closeBoosterPopup();
+    ASSERT_TRUE(runUntilSpawned(1));
+    driver->step();
+    PlayerController* pc = customers().front();
+    auto leg = [&](const char* name) {
+        return pc->object().find(std::string("Body/") + name)->getComponent<eng::Animator>()->currentState();
+    };
+    ASSERT_FALSE(pc->isOrder);
+    EXPECT_EQ(leg("LegLeft"), "StepA");
+    EXPECT_EQ(leg("LegRight"), "StepB") << "the other leg swings the other way";
+    ASSERT_NE(firstCustomerOrdering(), nullptr);
+    driver->step();
+    EXPECT_EQ(leg("LegLeft"), "Stand");
+    EXPECT_EQ(leg("LegRight"), "Stand");
+}
 
 TEST_F(ShopLevelTest, NoCustomerComesWhileTheBoosterPopupIsOpen) {
     startLevel(TestCatalogue::defaultLevel());

@@ -6,9 +6,11 @@
 #include "game/data/ContentLoader.h"
 #include "game/level/DishItemStage.h"
 #include "game/progress/PreferenceKeys.h"
+#include "support/TutorialsFinished.h"
 
 void KitchenLevel::SetUp() {
     FreshPreferences::SetUp();
+    markTutorialsFinished();
     GameSetting::resetToStart();
     GameContent::uninstall();
     ContentLoadResult result = ContentLoader::loadAll(defaultContentDir(), &kitchenInventories());

@@ -3,9 +3,11 @@
 #include "content/Content.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "support/TutorialsFinished.h"
 
 void ShopLevel::SetUp() {
     FreshPreferences::SetUp();
+    markTutorialsFinished();
     GameSetting::resetToStart();
     data = std::make_unique<TestCatalogue>();
     driver = std::make_unique<eng::HeadlessDriver>();

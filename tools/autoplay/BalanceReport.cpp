@@ -241,7 +241,12 @@ std::string markdownSummary(const std::vector<BalanceRow>& rows, const std::vect
                << "\n";
             for (const std::string& i : items) md << "- " << i << "\n";
         };
-        list("Levels where the competent bot reaches 3 stars on fewer than 90 % of seeds", v.competentShort);
+        list(v.kitchen == KitchenKind::Start
+                 ? "Levels where the competent bot reaches 3 stars on fewer than 90 % of seeds (shown, not "
+                   "held: "
+                   "with the starting kitchen late levels ask for upgrades)"
+                 : "Levels where the competent bot reaches 3 stars on fewer than 90 % of seeds",
+             v.competentShort);
         list("Levels 1-10 that the slow bot lost on some seed", v.slowLost);
         list("Levels the idle bot won", v.idleWon);
         list(

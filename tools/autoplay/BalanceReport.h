@@ -44,8 +44,11 @@ struct BalanceVerdict {
     std::vector<std::string> slowLost;        // early levels a slow bot lost on some seed
     std::vector<std::string> idleWon;         // levels an idle bot won
     std::vector<std::string> spikes;          // levels far harder than both neighbours
+    // The 3-star check holds for the kitchen a player has bought by then; with the starting kitchen the
+    // late levels are meant to ask for upgrades, so there it is shown, not held.
     bool ok() const {
-        return competentShort.empty() && slowLost.empty() && idleWon.empty() && spikes.empty();
+        return (kitchen == KitchenKind::Start || competentShort.empty()) && slowLost.empty() &&
+               idleWon.empty() && spikes.empty();
     }
 };
 

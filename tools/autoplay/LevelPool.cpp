@@ -11,9 +11,10 @@
 
 std::string encodeOutcome(const LevelOutcome& o) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %.3f ", o.finished ? 1 : 0,
-                  o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType, o.customers,
-                  o.served, o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds);
+    std::snprintf(buf, sizeof buf, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %.3f %.4f ",
+                  o.finished ? 1 : 0, o.won ? 1 : 0, o.stars, o.coins, o.star1, o.star2, o.star3, o.levelType,
+                  o.customers, o.served, o.lost, o.burns, o.loseType, o.taps, o.levelTime, o.gameSeconds,
+                  o.shortestGap);
     std::string error = o.error;
     std::replace(error.begin(), error.end(), '\n', ' ');
     return buf + error;
@@ -23,7 +24,8 @@ bool decodeOutcome(const std::string& line, LevelOutcome& o) {
     std::istringstream in(line);
     int finished = 0, won = 0;
     in >> finished >> won >> o.stars >> o.coins >> o.star1 >> o.star2 >> o.star3 >> o.levelType >>
-        o.customers >> o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >> o.gameSeconds;
+        o.customers >> o.served >> o.lost >> o.burns >> o.loseType >> o.taps >> o.levelTime >>
+        o.gameSeconds >> o.shortestGap;
     if (!in) return false;
     o.finished = finished != 0;
     o.won = won != 0;

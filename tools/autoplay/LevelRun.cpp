@@ -15,6 +15,7 @@
 #include "game/data/GameSetting.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/PreferenceKeys.h"
+#include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ LevelOutcome playLevel(const LevelRun& run) {
         // setup comes after them.
         e.create("GlobalFunctions")->addComponent<GlobalFunctions>();
         driver.step();
+        // The bot plays a level as a player who has had its lesson: no step panel over the kitchen.
+        TutorialPlayer::skipAllLessons();
         eng::PreferenceStore& store = eng::PreferenceStore::instance();
         store.setInt(PreferenceKeys::CurrentRestaurant, run.shop);
         store.setInt(PreferenceKeys::CurrentRestaurantLevel, run.level);
@@ -90,6 +93,9 @@ LevelOutcome playLevel(const LevelRun& run) {
         if (out.error.empty()) out.error = bot.error();
         out.won = shownAt(e, "Canvas/GameWin");
         out.taps = bot.taps();
+        const std::vector<double>& t = bot.decisionTimes();
+        for (size_t i = 1; i < t.size(); ++i)
+            if (i == 1 || t[i] - t[i - 1] < out.shortestGap) out.shortestGap = t[i] - t[i - 1];
         out.gameSeconds = e.timeState().gameTime - start;
         out.coins = GameSetting::Current_Coins;
         out.star1 = GameSetting::STAR1;

@@ -45,7 +45,8 @@ struct LevelOutcome {
     int burns = 0;
     int loseType = 0;
     int taps = 0;
-    int levelTime = 0;  // the level's clock in seconds; 0 on a customer-count level
+    double shortestGap = 0;  // the shortest real time between two tapping decisions; 0 with fewer than two
+    int levelTime = 0;       // the level's clock in seconds; 0 on a customer-count level
     double gameSeconds = 0;
     std::string error;
 };

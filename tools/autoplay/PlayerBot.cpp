@@ -140,8 +140,9 @@ struct PlayerBot::Plate {
 PlayerBot::PlayerBot(eng::HeadlessDriver& driver, BotSkill skill, uint64_t seed)
     : driver_(driver), skill_(std::move(skill)), rng_(seed) {}
 
-bool PlayerBot::tapObject(SceneObject& object) {
+bool PlayerBot::tapObject(SceneObject& object, bool sameGesture) {
     ++taps_;
+    if (!sameGesture) decisionTimes_.push_back(driver_.engine().timeState().realTime);
     if (trace_) {
         std::string path = object.name();
         for (SceneObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
@@ -679,7 +680,7 @@ bool PlayerBot::discardUselessPlate(const std::vector<Want>& wants) {
         eng::Ref<SceneObject> plate = p.object;
         tapObject(*plate);
         driver_.runFor(kDoubleTapGap);
-        if (plate) tapObject(*plate);
+        if (plate) tapObject(*plate, true);
         return true;
     }
     return false;

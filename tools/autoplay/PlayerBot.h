@@ -61,6 +61,8 @@ class PlayerBot {
     bool act();
 
     int taps() const { return taps_; }
+    // The real time of every decision that tapped (a double tap is one), in order.
+    const std::vector<double>& decisionTimes() const { return decisionTimes_; }
     // Prints every tap with its game time to stderr.
     void setTrace(bool on) { trace_ = on; }
     const std::string& error() const { return error_; }
@@ -97,7 +99,8 @@ class PlayerBot {
     std::vector<std::string> likelySteps(const std::vector<std::string>& items,
                                          const std::string& picture) const;
     const Dish* dishOfFirstItem(const std::string& item) const;
-    bool tapObject(eng::SceneObject& object);
+    // `sameGesture`: the second tap of a double tap, part of the decision before it.
+    bool tapObject(eng::SceneObject& object, bool sameGesture = false);
 
     struct PlateMemory {
         eng::Ref<eng::SceneObject> plate;
@@ -113,6 +116,7 @@ class PlayerBot {
     bool boostersTried_ = false;
     double nextDecision_ = 0;
     int taps_ = 0;
+    std::vector<double> decisionTimes_;
     bool trace_ = false;
     double nextTraceOfWants_ = 0;
     std::string error_;

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "game/data/Dish.h"
+#include "game/data/GameSetting.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TappableDish.h"
@@ -77,26 +78,57 @@ PlayerController* ScriptedPlayer::waitingCustomer() const {
     return nullptr;
 }
 
+// The plate line of a dish and the pans beside it, from the shop's kitchen table.
+const KitchenRow* ScriptedPlayer::rowOf(KitchenPart part, const std::string& food, const KitchenRow* beside) const {
+    for (const KitchenRow& row : kitchenTable(GameSetting::currentRestaurant)) {
+        if (row.part != part) continue;
+        if (beside ? row.place == beside->place : food == row.food) return &row;
+    }
+    return nullptr;
+}
+
+const KitchenRow* ScriptedPlayer::targetFor(const KitchenRow& line) const {
+    for (const KitchenRow& row : kitchenTable(GameSetting::currentRestaurant))
+        if (row.part == KitchenPart::Target && row.reveals && line.name == std::string_view(row.reveals)) return &row;
+    return nullptr;
+}
+
 bool ScriptedPlayer::serve(PlayerController& customer) {
     const std::string dish = customer.randomDish.front()->DishName;
-    if (dish == "burgerDish") {
-        const std::string plate = kPlates + "DishesLeft/BurgerDish1";
-        const std::string item = kKitchen + "BurgerPan1/BurgerMeat";
-        if (!shown(plate) && !tap(kKitchen + "BurgerBunTap")) return false;
-        // A dress left on the stand since the last order is used as it is; otherwise put one on.
-        if (!shown(item) && !tap(kKitchen + "BurgerTap")) return false;
-        if (!waitUntilDone(item + "/Clock", 30)) return false;
-        if (levelOver()) return true;  // the clock ran out while the dress was on the stand
-        if (!tap(item)) return false;
-        return handOver(plate, dish);
-    } else if (dish == "Jewellery") {
+    if (dish == "Jewellery") {
         const std::string plate = kPlates + "DishesRight/Jewellery1";
         if (!shown(plate) && !tap(kKitchen + "JewelleryTap")) return false;
         if (!waitUntilDone(plate + "/Clock", 30)) return false;
         if (levelOver()) return true;
         return handOver(plate, dish);
     }
-    return fail("the scripted player cannot make " + dish);
+    const KitchenRow* plates = rowOf(KitchenPart::Plates, dish, nullptr);
+    const KitchenRow* pans = plates ? rowOf(KitchenPart::Pans, "", plates) : nullptr;
+    const KitchenRow* plateTarget = plates ? targetFor(*plates) : nullptr;
+    const KitchenRow* panTarget = pans ? targetFor(*pans) : nullptr;
+    if (!plateTarget || !panTarget) return fail("the scripted player cannot make " + dish);
+    const std::string plate = kPlates + "DishesLeft/" + plates->name + "1";
+    const std::string item = kKitchen + pans->name + "1/" + pans->food;
+    if (!shown(plate) && !tap(kKitchen + plateTarget->name)) return false;
+    // An item left on the pan since the last order is used as it is; otherwise put one on.
+    if (!shown(item) && !tap(kKitchen + panTarget->name)) return false;
+    if (!waitUntilDone(item + "/Clock", 30)) return false;
+    if (levelOver()) return true;  // the clock ran out while the item was cooking
+    if (!tap(item)) return false;
+    // The stage names its newest topping first, so the toppings go on from the end of the name.
+    const ItemStage* stage = customer.randomFoodStage.empty() ? nullptr : customer.randomFoodStage.front();
+    std::string rest = stage ? stage->comboName : pans->food;
+    if (rest.size() < std::string(pans->food).size()) return fail("the order " + rest + " is not a " + dish);
+    rest.resize(rest.size() - std::string(pans->food).size());
+    while (!rest.empty()) {
+        const KitchenRow* topping = nullptr;
+        for (const KitchenRow& row : kitchenTable(GameSetting::currentRestaurant))
+            if (row.part == KitchenPart::Topping && rest.ends_with(row.name)) topping = &row;
+        if (!topping) return fail("no topping ends " + rest);
+        if (!tap(kKitchen + topping->name)) return false;
+        rest.resize(rest.size() - std::string(topping->name).size());
+    }
+    return handOver(plate, dish);
 }
 
 bool ScriptedPlayer::handOver(const std::string& platePath, const std::string& dish) {

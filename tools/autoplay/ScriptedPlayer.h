@@ -1,7 +1,8 @@
 #pragma once
 // A scripted player for the first fashion-store levels: it serves each waiting customer's first dish
-// the way a player does, by taps on the kitchen (a dress from the bun plate, the dress stand and its
-// rail, or a jewel from the jewellery case). Used by the end-to-end test and the level benchmarks.
+// the way a player does, by taps on the kitchen (the plate line's target, the pan's target, the cooked
+// item, then the toppings the order names; or a jewel from the jewellery case). It finds the stations
+// in the shop's kitchen table. Used by the end-to-end test and the level benchmarks.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+
+#include "game/level/KitchenTable.h"
 
 namespace eng {
 class HeadlessDriver;
@@ -38,6 +41,10 @@ private:
     bool waitUntilDone(const std::string& clockPath, double maxSeconds);
     bool fail(std::string message);
     bool handOver(const std::string& platePath, const std::string& dish);
+    // From the shop's kitchen table: the row of `part` making `food`, or (with `beside`) standing at the
+    // same station; the target that brings out a line's plates or pans.
+    const KitchenRow* rowOf(KitchenPart part, const std::string& food, const KitchenRow* beside) const;
+    const KitchenRow* targetFor(const KitchenRow& line) const;
     // Objects by path and the customers by tag, searched again only after the hierarchy changed.
     eng::SceneObject* lookUp(const std::string& path) const;
     const std::vector<eng::Ref<eng::SceneObject>>& customers() const;
