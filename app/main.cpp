@@ -9,6 +9,7 @@
 #include "app/StartScene.h"
 #include "content/Content.h"
 #include "content/ContractCheck.h"
+#include "game/contract/ContractTable.h"
 #include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
@@ -139,7 +140,8 @@ int runFullContentCheck(const CommandLine& cl) {
                     problems.size() == 1 ? "" : "s");
         return kExitFailed;
     }
-    std::printf("every scene and template keeps the contract\n");
+    std::printf("every scene and template keeps the contract (%zu paths, %zu tags, %zu templates)\n",
+                ContractTable::paths().size(), ContractTable::tags().size(), ContractTable::templates().size());
     return kExitOk;
 }
 

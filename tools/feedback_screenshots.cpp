@@ -4,8 +4,8 @@
 //   feedback_screenshots OUT_DIR [WIDTHxHEIGHT] [STATE...]
 //
 // STATE: topbar-count, topbar-timed, topbar-noburn, topbar-norun, burn-countdown, burn, locked-level,
-// cannot-pay, booster-on, booster-card, booster-card-noburn, customers (all of them when none is named). Each
-// is written to OUT_DIR/STATE.png.
+// cannot-pay, booster-on, booster-card, booster-card-noburn, settings-map, settings-pause, customers (all of
+// them when none is named). Each is written to OUT_DIR/STATE.png.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -155,6 +155,19 @@ const std::map<std::string, std::function<void(eng::HeadlessDriver&)>>& states()
          [](eng::HeadlessDriver& d) {
              startShop(d, 1, 5);
              d.runFor(0.6);
+         }},
+        {"settings-map",
+         [](eng::HeadlessDriver& d) {
+             tapThen(d, "Canvas/TopBar/btnSettings");
+             d.runFor(0.5);
+         }},
+        {"settings-pause",
+         [](eng::HeadlessDriver& d) {
+             startShop(d, 1, 3);
+             play(d, 3);
+             tapThen(d, "Canvas/TopBar/btnPause");
+             tapThen(d, "Canvas/PausePopup/Card/btnSettings");
+             d.runFor(0.5);
          }},
         {"customers",
          [](eng::HeadlessDriver& d) {

@@ -20,6 +20,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStepPanel.h"
 #include "tools/autoplay/TutorialPlayer.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
         if (!TutorialController::isTutorial) driver.tap("Canvas/MissionPopup/Card/btnPlay");
         driver.step();
     } else {
+        // The map's second part shows after level 1, as its first part left the store; the decor room is
+        // the fashion store's.
+        if (kind == "map" && step >= 3) eng::PreferenceStore::instance().setInt(PreferenceKeys::TutMap1, 1);
+        eng::PreferenceStore::instance().setInt("currentRestaurant", 1);
         driver.loadScene(kind == "map" ? "Map" : "InteriorUpgrade");
         driver.stepFrames(2);
     }
@@ -88,10 +93,5 @@ int main(int argc, char** argv) {
     auto* p = panel ? panel->getComponent<TutorialStepPanel>() : nullptr;
     driver.runUntil([&] { return !p || p->tapTarget() != nullptr; }, 12);
     driver.runFor(0.3);
-    if (std::getenv("TUT_DEBUG") && p) {
-        eng::SceneObject* f = p->focus();
-        std::fprintf(stderr, "focus %s waiting %d ring %d\n", f ? f->name().c_str() : "-",
-                     static_cast<int>(p->waiting()), p->ring && p->ring->activeInHierarchy());
-    }
     return eng::renderScreenshot(driver.engine(), width, height, out, &gameArt()) ? 0 : 1;
 }

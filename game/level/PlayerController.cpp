@@ -380,7 +380,7 @@ void PlayerController::ShowSingleOrder() {
     maxDishesPerCustomer = 1;
     showSlot(_OrderBanner.get(), 1, 1, randomFoodStage.back());
     if (_OrderBanner) {
-        if (auto* group = _OrderBanner->find("Food1")) group->setActive(true);
+        if (auto* group = _OrderBanner->find(names::orderGroup(1))) group->setActive(true);
         _OrderBanner->setActive(true);
     }
     if (smallOrderBanner && smallOrderBanner->activeSelf())
@@ -411,7 +411,7 @@ void PlayerController::ShowSmallBannerOrder() {
     smallOrderCoins = level.levelCoins;
     showSlot(smallOrderBanner.get(), 1, 1, smallFoodStage);
     if (smallOrderBanner) {
-        if (auto* group = smallOrderBanner->find("Food1")) group->setActive(true);
+        if (auto* group = smallOrderBanner->find(names::orderGroup(1))) group->setActive(true);
         smallOrderBanner->setActive(true);
     }
 }
@@ -550,7 +550,7 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
 }
 
 void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, eng::SceneObject& theDish) {
-    eng::SceneObject* group = smallOrderBanner ? smallOrderBanner->find("Food1") : nullptr;
+    eng::SceneObject* group = smallOrderBanner ? smallOrderBanner->find(names::orderGroup(1)) : nullptr;
     if (!group || !group->activeSelf()) return;
     for (size_t i = 0; i < group->childCount(); ++i) {
         eng::SceneObject* slotObject = group->child(i);

@@ -103,7 +103,7 @@ void InteriorUpgrades::showPopup(std::string_view name) {
         return;
     }
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) {
         eng::log::warning("decor room: no object tagged Canvas for the upgrade popup");
         return;

@@ -20,6 +20,7 @@
 #include "game/progress/StoredRange.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PurchaseNotice.h"
+#include "game/contract/Tags.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ void KitchenUpgrades::closeKitchenPopup() {
     if (PrePlayPopup* open = PrePlayPopup::instance.get()) open->setKitchenUpgradesPercentage();
     if (!PrePlayPopup::instance && !TutorialController::isTutorial) {
         eng::Engine& engine = eng::Engine::current();
-        if (eng::SceneObject* canvas = engine.findWithTag("Canvas")) {
+        if (eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas)) {
             if (eng::SceneObject* popup =
                     engine.templates().instantiate(TopMenuMap::PrePlayPopupPath, canvas, eng::Layout::Reset))
                 popup->setActive(true);

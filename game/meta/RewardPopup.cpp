@@ -4,10 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
 
 RewardPopup* RewardPopup::open(const std::string& caption, int coins, int gems) {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     eng::SceneObject* o = canvas ? engine.templates().instantiate(Template, canvas) : nullptr;
     RewardPopup* popup = o ? o->getComponent<RewardPopup>() : nullptr;
     if (!popup) {

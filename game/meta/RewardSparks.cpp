@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/level/StarEffect.h"
 #include "game/meta/TopMenuMap.h"
+#include "game/contract/Tags.h"
 
 namespace {
 constexpr float kSparkDepth = -100;
@@ -13,7 +14,7 @@ constexpr float kSparkDepth = -100;
 
 void RewardSparks::fly(const char* effectPath, const eng::SceneObject& from, const char* targetPath) {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) return;
     eng::SceneObject* effect = engine.templates().instantiate(effectPath, canvas, eng::Layout::Reset);
     if (!effect) return;
@@ -32,7 +33,7 @@ void RewardSparks::fly(const char* effectPath, const eng::SceneObject& from, con
 
 eng::SceneObject* RewardSparks::openOnCanvas(const char* templatePath) {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag("Canvas");
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) {
         eng::log::warning(std::string("no object tagged Canvas for ") + templatePath);
         return nullptr;

@@ -3,6 +3,7 @@
 // screen, and the first sound of the press must be the click.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/os/AddressOpener.h"
 #include "engine/services/ScriptedAdvertising.h"
 #include "engine/ui/Button.h"
+#include "game/contract/RewardPaths.h"
 #include "game/level/RestaurantManager.h"
 #include "support/CaseName.h"
 #include "tests/game/MapFixture.h"
@@ -18,6 +20,16 @@
 namespace {
 
 constexpr const char* kClick = "Sound/button_click";
+
+// Buttons whose own rules give them another first sound instead of the click: the wheel's spin starts
+// its running sound, an achievement's claim rings the cash. They must still be heard.
+bool hasItsOwnSound(const std::string& path) {
+    for (const char* name : {"/btnSpin", "/btn-claim"})
+        if (path.size() >= std::strlen(name) &&
+            path.compare(path.size() - std::strlen(name), std::string::npos, name) == 0)
+            return true;
+    return false;
+}
 
 class ButtonClicks;
 using Reach = std::function<void(ButtonClicks&)>;
@@ -27,6 +39,8 @@ struct ScreenCase {
     const char* root;  // the screen's object; its active buttons are pressed
     Reach reach;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonClicks : public MapFixture, public ::testing::WithParamInterface<ScreenCase> {
   public:
@@ -120,6 +134,7 @@ TEST_P(ButtonClicks, EveryButtonPlaysTheClickFirst) {
         audio->clearRecords();
         o->getComponent<eng::Button>()->click();
         ASSERT_FALSE(audio->plays().empty()) << path << " is silent";
+        if (hasItsOwnSound(path)) continue;
         EXPECT_EQ(audio->plays().front().clip, kClick) << path << " starts with another sound";
     }
 }
@@ -148,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ButtonClicks& t) { t.mapPopup("Game/UnlockRestaurantComplete"); }},
         ScreenCase{"workshop", "Canvas/KitchenUpgrades",
                    [](ButtonClicks& t) { t.mapPopup("Game/KitchenUpgrades"); }},
+        ScreenCase{"fortuneWheel", RewardPaths::WheelOnCanvas,
+                   [](ButtonClicks& t) { t.mapThen({RewardPaths::MapWheelButton}); }},
+        ScreenCase{"achievements", RewardPaths::AchievementsOnCanvas,
+                   [](ButtonClicks& t) { t.mapThen({RewardPaths::MapAchievementsButton}); }},
+        ScreenCase{"dailyRewards", RewardPaths::DailyOnCanvas,
+                   [](ButtonClicks& t) { t.mapThen({RewardPaths::MapDailyButton}); }},
+        ScreenCase{"freeCoins", RewardPaths::VideoOnCanvas,
+                   [](ButtonClicks& t) { t.mapThen({RewardPaths::MapVideoButton}); }},
+        ScreenCase{"friends", RewardPaths::SocialOnCanvas,
+                   [](ButtonClicks& t) { t.mapThen({RewardPaths::MapSocialButton}); }},
         ScreenCase{"interiorRoom", "Canvas", [](ButtonClicks& t) { t.interior(); }},
         ScreenCase{"decorPopup", "Canvas/InteriorUpgradePopup",
                    [](ButtonClicks& t) { t.interiorThen("Canvas/RestaurantBG/Restaurant1/TV"); }},

@@ -5,7 +5,8 @@
 // opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
 // free-coins video and the social rewards, remembered after a restart. And the upgrade road through
 // levels 1 to 5: the workshop after level 3, the decor room after level 4, both purchases in the level
-// after. The level's lesson guides its first customers, followed as a new player follows it.
+// after. The level's lesson guides its first customers, followed as a new player follows it, and back
+// on the map the map's second lesson buys a second dress stand in the workshop and leads on to level 2.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,6 +172,17 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned);
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2));
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), std::to_string(3000 + earned));
+
+    // Back from the first level, the map's second lesson opens the workshop and leads on to level 2.
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_TRUE(shown("Canvas/KitchenUpgrades"));
+    TutorialPlayer secondPart(*driver);
+    ASSERT_TRUE(secondPart.follow()) << secondPart.error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap2));
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned - 200) << "a second dress stand was bought";
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
 }
 
 TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {

@@ -49,6 +49,8 @@ struct UnpaidVideo {
     eng::AdResult result;
     const char* logged;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const UnpaidVideo& c, std::ostream* os) { *os << c.name; }
 
 class UnpaidVideos : public VideoRewards, public ::testing::WithParamInterface<UnpaidVideo> {};
 
