@@ -9,6 +9,7 @@
 #include "app/StartScene.h"
 #include "content/Content.h"
 #include "content/ContractCheck.h"
+#include "game/contract/ContractTable.h"
 #include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
@@ -23,6 +24,9 @@
 #include "engine/os/FrameStats.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
+#include "game/progress/PreferenceKeys.h"
+#include "game/data/GameConstant.h"
+#include "game/data/FoodStages.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/StoredProgress.h"
 #include "game/ui/CameraController.h"
@@ -55,12 +59,6 @@ void installPreferences(const std::string& path) {
 }
 
 // The camera fit lives on a surviving object so that every scene, authored or not, gets it.
-void addCameraFit(eng::Engine& engine) {
-    eng::SceneObject* fit = engine.create("CameraFit");
-    fit->addComponent<CameraController>();
-    engine.dontDestroyOnLoad(fit);
-}
-
 bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
     std::string scene = chooseStartScene(cl.scene, engine.scenes().sceneNames(),
                                          [&](const std::string& n) { return engine.scenes().hasScene(n); });
@@ -71,6 +69,11 @@ bool loadStartScene(eng::Engine& engine, const CommandLine& cl) {
             std::fprintf(stderr, "glimmora: there is no scene \"%s\"\n", cl.scene.c_str());
         return false;
     }
+    // A shop opened straight from the command line is the shop being played: its levels, orders
+    // and lessons are that shop's, not those of the shop last chosen on the map.
+    for (int shop = 1; shop <= GameConstant::RestaurantsNumber; ++shop)
+        if (scene == FoodStages::restaurantName(shop))
+            eng::PreferenceStore::instance().setInt(PreferenceKeys::CurrentRestaurant, shop);
     engine.scenes().loadSceneNow(scene);
     return true;
 }
@@ -83,7 +86,7 @@ void addServiceObject(eng::Engine& engine) {
 
 bool prepareGame(eng::Engine& engine, const CommandLine& cl) {
     registerContent(engine);
-    addCameraFit(engine);
+    CameraController::addTo(engine);
     addServiceObject(engine);
     return loadStartScene(engine, cl);
 }
@@ -139,7 +142,8 @@ int runFullContentCheck(const CommandLine& cl) {
                     problems.size() == 1 ? "" : "s");
         return kExitFailed;
     }
-    std::printf("every scene and template keeps the contract\n");
+    std::printf("every scene and template keeps the contract (%zu paths, %zu tags, %zu templates)\n",
+                ContractTable::paths().size(), ContractTable::tags().size(), ContractTable::templates().size());
     return kExitOk;
 }
 

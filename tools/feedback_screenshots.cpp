@@ -19,6 +19,7 @@
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
         GlobalFunctions::instance.reset();
         eng::HeadlessDriver driver;
         driver.engine().screen() = {width, height, 1.0f};
+        CameraController::addTo(driver.engine());  // as the game fits the screen
         registerContent(driver.engine());
         openMap(driver);  // the first run: wallet, kitchen, boosters, sound
         it->second(driver);

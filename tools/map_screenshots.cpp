@@ -11,6 +11,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
@@ -51,6 +52,7 @@ bool shoot(int w, int h, const std::string& out, bool inProgress, const char* co
     if (inProgress) storeGameInProgress();
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     driver.loadScene("Map");
     driver.stepFrames(2);

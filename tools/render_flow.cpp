@@ -16,6 +16,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/GameWin.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) store().setInt(key, 3);
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     if (!reach(driver, argv[1])) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);

@@ -8,6 +8,7 @@
 #include "content/art/GameArt.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     double after = argc > 4 ? std::atof(argv[4]) : 0.5;
     eng::HeadlessDriver driver;
+    driver.engine().screen() = {w, h, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     if (!driver.engine().scenes().hasScene(argv[1])) {
         std::fprintf(stderr, "no scene named %s\n", argv[1]);

@@ -14,6 +14,7 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/os/AddressOpener.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/contract/RewardPaths.h"
@@ -42,6 +43,7 @@ bool shoot(int w, int h, const std::string& out, const std::function<void()>& st
     eng::AddressOpener::install(std::make_unique<eng::RecordingAddressOpener>());
     eng::HeadlessDriver driver;
     driver.engine().screen() = {w, h, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     if (store) store();
     driver.loadScene("Map");

@@ -16,10 +16,12 @@
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
+#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStepPanel.h"
 #include "tools/autoplay/TutorialPlayer.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
     }
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     eng::HeadlessDriver driver;
+    driver.engine().screen() = {width, height, 1.0f};
+    CameraController::addTo(driver.engine());  // as the game fits the screen
     registerContent(driver.engine());
     TutorialPlayer player(driver);
     if (shop) {
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
         if (!TutorialController::isTutorial) driver.tap("Canvas/MissionPopup/Card/btnPlay");
         driver.step();
     } else {
+        // The map's second part shows after level 1, as its first part left the store; the decor room is
+        // the fashion store's.
+        if (kind == "map" && step >= 3) eng::PreferenceStore::instance().setInt(PreferenceKeys::TutMap1, 1);
+        eng::PreferenceStore::instance().setInt("currentRestaurant", 1);
         driver.loadScene(kind == "map" ? "Map" : "InteriorUpgrade");
         driver.stepFrames(2);
     }
@@ -88,10 +96,5 @@ int main(int argc, char** argv) {
     auto* p = panel ? panel->getComponent<TutorialStepPanel>() : nullptr;
     driver.runUntil([&] { return !p || p->tapTarget() != nullptr; }, 12);
     driver.runFor(0.3);
-    if (std::getenv("TUT_DEBUG") && p) {
-        eng::SceneObject* f = p->focus();
-        std::fprintf(stderr, "focus %s waiting %d ring %d\n", f ? f->name().c_str() : "-",
-                     static_cast<int>(p->waiting()), p->ring && p->ring->activeInHierarchy());
-    }
     return eng::renderScreenshot(driver.engine(), width, height, out, &gameArt()) ? 0 : 1;
 }

@@ -64,7 +64,8 @@ eng::Text* statChip(SceneObject* parent, const char* name, const char* glyph, co
     ui::picture(c, "Icon", glyph, {-1.12f, 0}, {0.46f, 0.46f});
     ui::label(c, "Caption", caption, {-0.2f, 0}, {1.3f, 0.3f}, 0.24f, pal::ink, false)->align =
         eng::TextAlign::Left;
-    eng::Text* value = ui::label(c, "Value", "0", {0.95f, 0}, {0.9f, 0.36f}, 0.32f, pal::ink);
+    // Right-aligned a little inside the chip's rounded end (at 1.4), not on it.
+    eng::Text* value = ui::label(c, "Value", "0", {0.85f, 0}, {0.85f, 0.36f}, 0.32f, pal::ink);
     value->align = eng::TextAlign::Right;
     return value;
 }

@@ -64,7 +64,8 @@ eng::Text* amount(SceneObject* parent, const std::string& name, const std::strin
                   const std::string& sprite, Vec2 at, float height = 0.5f, Color color = pal::ink) {
     SceneObject* o = ui::node(parent, name, at, {height * 3.2f, height});
     ui::picture(o, "Icon", sprite, {-height * 0.95f, 0}, {height, height});
-    eng::Text* t = ui::label(o, valueName, "0", {height * 0.6f, -0.01f}, {height * 2.2f, height * 0.8f},
+    // The number starts a little right of the icon's edge (-0.45 height), never on it.
+    eng::Text* t = ui::label(o, valueName, "0", {height * 0.75f, -0.01f}, {height * 2.0f, height * 0.8f},
                              height * 0.62f, color);
     t->align = eng::TextAlign::Left;
     return t;

@@ -10,6 +10,8 @@ using Use = TutorialStep::Use;
 // The popups the lessons work in, as they lie under the canvas.
 const std::string kWorkshop = "KitchenUpgrades/";
 const std::string kDecorPopup = "InteriorUpgradePopup/";
+// The sentence over the workshop: on the map's top bar, clear of everything the workshop shows.
+constexpr eng::Vec2 kOverWorkshop{0, 4.35f};
 
 TutorialStep press(int n, int next, std::vector<std::string> buttons, std::string say, eng::Vec2 card,
                    int backTo = -1) {
@@ -37,16 +39,19 @@ const TutorialScript& mapTutorial() {
         // Part two, back from level 1: the workshop opens at step 3 (again at 5 after its purchase). A
         // closed workshop opens again; once bought, closing it any way leads on to the pre-play popup.
         press(3, 4, {kWorkshop + "BG/Items/Restaurant1/BurgerDish"},
-              "This is your WORKSHOP. Tap the DRESS STANDS.", {0, -4.3f}, 3),
+              "This is your WORKSHOP. Tap the DRESS STANDS.", kOverWorkshop, 3),
         [] {
             TutorialStep s =
-                press(4, 5, {kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level2/mainItems/Button"},
-                      "Tap UPGRADE: a second stand lets you make two dresses at once.", {0, -4.3f}, 3);
+                press(4, 5,
+                      // The next step's panel: level 2 for a new player, level 3 if the stand was bought.
+                      {kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level2/mainItems/Button",
+                       kWorkshop + "BG/UpgradeArea/Restaurant1/BurgerDish/level3/mainItems/Button"},
+                      "Tap UPGRADE: a second stand lets you make two dresses at once.", kOverWorkshop, 3);
             s.resumeHere = true;  // bought: a later visit goes on from closing the workshop
             return s;
         }(),
         press(5, 6, {kWorkshop + "BG/btnContinue"}, "Well done! Tap DONE to go back to your shop.",
-              {0, -4.3f}, 6),
+              kOverWorkshop, 6),
         press(6, 7, {"PrePlay/Card/PlayBtn"}, "Tap PLAY for your next level.", {0, -1.9f}, 6),
         press(7, -1, {"Levels/Card/LevelsView/Content/Level2"}, "Tap level 2!", {0, 3.9f}, 6),
     };
@@ -61,13 +66,16 @@ const TutorialScript& interiorTutorial() {
         for (int shop = 1; shop <= 4; ++shop) {
             const std::string group = "Restaurant" + std::to_string(shop);
             plants.push_back("RestaurantBG/" + group + "/Plants");
-            buy.push_back(kDecorPopup + "Card/UpgradeArea/" + group + "/Plants/level0/btnUpgrade");
+            // The panel of the plants' next level: level 0's for a new player.
+            for (int level = 0; level < 3; ++level)
+                buy.push_back(kDecorPopup + "Card/UpgradeArea/" + group + "/Plants/level" +
+                              std::to_string(level) + "/btnUpgrade");
         }
         TutorialStep bought =
-            press(1, 2, buy, "Tap UPGRADE: plants keep customers patient for longer.", {0, 4.2f}, 0);
+            press(1, 2, buy, "Tap UPGRADE: customers wait longer in a lovelier shop.", {0, 4.2f}, 0);
         bought.resumeHere = true;  // bought: a later visit goes on from the way back
         return TutorialScript{
-            press(0, 1, plants, "Make your shop lovelier! Tap the PLANTS.", {0, -2.6f}),
+            press(0, 1, plants, "Make your shop lovelier! Tap the {title}.", {0, -2.6f}),
             bought,
             press(2, -1, {"btnBack"}, "Lovely! Tap BACK TO MAP to carry on.", {0, -2.6f}),
         };

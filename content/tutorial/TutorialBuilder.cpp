@@ -72,6 +72,8 @@ SceneObject* buildPanel(SceneObject* controller, SceneObject* canvas, const Tuto
     const float textX = ok ? -1.4f : 0.0f;
     eng::Text* say = ui::label(c, "Text", s.say, {textX, 0.18f}, {textWidth, 0.42f}, 0.36f, pal::ink);
     say->bold = true;
+    panel->sentence = say;
+    panel->say = s.say;
     panel->hint = ui::label(c, "Hint", "", {textX, -0.32f}, {textWidth, 0.32f}, 0.28f, pal::rose, false);
     if (ok) {
         eng::Button* gotIt =

@@ -1,5 +1,6 @@
 #include "game/contract/ContractTable.h"
 
+#include "game/contract/NoticePaths.h"
 #include "game/contract/ObjectNames.h"
 #include "game/contract/RewardPaths.h"
 #include "game/contract/Tags.h"
@@ -104,6 +105,8 @@ std::vector<ContractPath> ContractTable::paths() {
     out.push_back({popup(TemplatePaths::LevelUp), names::RewardCoinsPath, ObjectKind::Text});
     out.push_back({popup(TemplatePaths::LevelUp), names::RewardGemsPath, ObjectKind::Text});
     rewardPaths(out);
+    out.push_back({popup(NoticePaths::ProgressNoticePopup), NoticePaths::Message, ObjectKind::Text});
+    out.push_back({popup(NoticePaths::ProgressNoticePopup), NoticePaths::OkButton, ObjectKind::Button});
     return out;
 }
 
@@ -122,5 +125,6 @@ std::vector<ContractTag> ContractTable::tags() {
 std::vector<std::string> ContractTable::templates() {
     std::vector<std::string> out{TemplatePaths::all.begin(), TemplatePaths::all.end()};
     out.insert(out.end(), RewardPaths::templates.begin(), RewardPaths::templates.end());
+    out.push_back(NoticePaths::ProgressNoticePopup);
     return out;
 }

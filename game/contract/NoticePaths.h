@@ -1,6 +1,7 @@
 #pragma once
 // The popup that tells the player what happened to their saved progress (restored from the backup,
-// lost, or not being saved), and the names inside it that the rule fills in.
+// lost, or not being saved), and the names inside it that the rule fills in. The popup is a root of
+// the map's scene ("ProgressNotice"), not a child of the canvas.
 
 namespace NoticePaths {
 

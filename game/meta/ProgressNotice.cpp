@@ -5,16 +5,13 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/contract/NoticePaths.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/contract/Tags.h"
 
 bool ProgressNotice::showIfAny() {
     eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
-    if (!canvas) return false;
     const std::string text = eng::PreferenceStore::instance().takeOpeningNotice();
     if (text.empty()) return false;
     eng::SceneObject* popup =
-        engine.templates().instantiate(NoticePaths::ProgressNoticePopup, canvas, eng::Layout::Reset);
+        engine.templates().instantiate(NoticePaths::ProgressNoticePopup, nullptr, eng::Layout::Reset);
     if (!popup) {
         eng::log::warning(std::string("no template ") + NoticePaths::ProgressNoticePopup + " for: " + text);
         return false;
@@ -58,7 +55,9 @@ void ProgressNotice::showMessage() {
     if (txtMessage) txtMessage->text = brokenIntoLines(message, 44);
 }
 
-void ProgressNotice::start() { showMessage(); }
+void ProgressNotice::start() {
+    showMessage();
+}
 
 void ProgressNotice::Close() {
     GlobalFunctions::playEffect("SoundButtonClick");

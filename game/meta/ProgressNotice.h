@@ -1,7 +1,9 @@
 #pragma once
 // The map's notice about the saved progress: when the store had to be repaired at start (restored
 // from its backup, begun afresh) or cannot be saved, the player reads it here once, on the first map
-// of the session, and closes it with its button or the back key.
+// of the session, and closes it with its button or the back key. It is a root of the scene of its
+// own, drawn after the whole canvas, so nothing the map opens under the canvas (the first lesson of a
+// new game dims the screen and keeps itself on top there) covers it.
 
 #include <string>
 

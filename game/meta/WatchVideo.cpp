@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/RewardPaths.h"
+#include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
 
@@ -27,6 +30,19 @@ void WatchVideo::ShowRewardedVideo() {
     eng::destroy(&object());
 }
 
+// An unpaid video brings the popup back with the reason in its title, so the player sees why no
+// coins came and can try again at once.
+void WatchVideo::reopenSaying(const std::string& reason) {
+    eng::Engine& engine = eng::Engine::current();
+    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
+    if (!canvas) return;
+    eng::SceneObject* popup =
+        engine.templates().instantiate(RewardPaths::WatchVideo, canvas, eng::Layout::Reset);
+    if (!popup) return;
+    popup->setActive(true);
+    if (WatchVideo* w = popup->getComponent<WatchVideo>(); w && w->topTxt) w->topTxt->text = reason;
+}
+
 void WatchVideo::HandleShowResult(eng::AdResult result) {
     switch (result) {
         case eng::AdResult::Finished: {
@@ -38,9 +54,11 @@ void WatchVideo::HandleShowResult(eng::AdResult result) {
         }
         case eng::AdResult::Skipped:
             eng::log::warning("Video was skipped - Do NOT reward the player");
+            reopenSaying(SkippedText);
             break;
         case eng::AdResult::Failed:
             eng::log::error("Video failed to show");
+            reopenSaying(FailedText);
             break;
     }
 }

@@ -3,6 +3,8 @@
 // 2 gems, as often as the player likes. The popup closes as the video starts; the answer arrives
 // later and pays without it.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/services/AdvertisingService.h"
@@ -11,6 +13,9 @@
 class WatchVideo : public eng::Behaviour {
   public:
     static constexpr const char* Placement = "rewardedVideo";
+    // What the popup says when it comes back after a video that paid nothing.
+    static constexpr const char* SkippedText = "Watch to the end to earn!";
+    static constexpr const char* FailedText = "No video played. Try again!";
 
     eng::Ref<eng::Text> coins;
     eng::Ref<eng::Text> gems;
@@ -24,4 +29,7 @@ class WatchVideo : public eng::Behaviour {
 
   protected:
     void start() override;
+
+  private:
+    static void reopenSaying(const std::string& reason);
 };

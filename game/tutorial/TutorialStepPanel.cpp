@@ -189,6 +189,15 @@ void TutorialStepPanel::layOut() {
             hand->setLocalRotation(above ? 180.0f : 0.0f);
         }
     }
+    if (sentence) {
+        std::string text = say;
+        if (const size_t at = text.find("{title}"); at != std::string::npos) {
+            eng::SceneObject* title = f ? f->find("Title") : nullptr;
+            auto* label = title ? title->getComponent<eng::Text>() : nullptr;
+            text.replace(at, 7, label ? label->text : std::string("decor"));
+        }
+        sentence->text = text;
+    }
     if (hint) {
         const std::string* text = nullptr;
         switch (w) {

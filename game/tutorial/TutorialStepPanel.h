@@ -47,6 +47,10 @@ class TutorialStepPanel : public eng::Behaviour {
     eng::Ref<eng::SceneObject> okButton;  // an explanation step's button
     eng::Ref<eng::SceneObject> card;      // the sentence; moved off the opening when it would cover it
     eng::Ref<eng::Text> hint;
+    // The sentence; "{title}" in it stands for the title the focus shows (a decor item's own name in
+    // each shop's room).
+    eng::Ref<eng::Text> sentence;
+    std::string say;
 
     eng::SceneObject* focus() const;
     // The click this step waits for: the hotspot's or button's, or the focus object's own.

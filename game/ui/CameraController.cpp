@@ -6,6 +6,13 @@ namespace {
 constexpr float kTargetAspect = 1.7777778f;  // 16:9
 }
 
+eng::SceneObject* CameraController::addTo(eng::Engine& engine) {
+    eng::SceneObject* fit = engine.create("CameraFit");
+    fit->addComponent<CameraController>();
+    engine.dontDestroyOnLoad(fit);
+    return fit;
+}
+
 void CameraController::start() {
     resizeScreen();
 }

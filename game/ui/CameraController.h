@@ -7,6 +7,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace eng {
+class Engine;
+class SceneObject;
+}  // namespace eng
+
 class CameraController : public eng::Behaviour {
   public:
     // Screen size in pixels at the last fit (0 before the first).
@@ -14,6 +19,10 @@ class CameraController : public eng::Behaviour {
     float lastScreenHeight = 0;
 
     void resizeScreen();
+
+    // The game's own fit, on an object that outlives every scene change: the window, the screenshot
+    // mode and the developer tools that render screens all add it once, before the first scene.
+    static eng::SceneObject* addTo(eng::Engine& engine);
 
   protected:
     void start() override;

@@ -43,6 +43,8 @@ struct ClipCase {
     const char* path;
     double seconds;  // the clip's length
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.path; }
 
 class EveryClip : public SoundTableTest, public ::testing::WithParamInterface<ClipCase> {};
 

@@ -180,6 +180,8 @@ struct WayBackCase {
     const char* name;
     bool backKey;  // the back key instead of the close button
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const WayBackCase& c, std::ostream* os) { *os << c.name; }
 
 class BoosterCardWayBack : public BoosterPopupTest, public ::testing::WithParamInterface<WayBackCase> {};
 

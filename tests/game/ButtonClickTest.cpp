@@ -39,6 +39,8 @@ struct ScreenCase {
     const char* root;  // the screen's object; its active buttons are pressed
     Reach reach;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonClicks : public MapFixture, public ::testing::WithParamInterface<ScreenCase> {
   public:

@@ -145,12 +145,12 @@ std::string startGame(const std::string& path) {
         registerContent(driver.engine());
         driver.engine().scenes().loadSceneNow("Map");
         driver.stepFrames(3);
-        if (eng::SceneObject* notice = driver.engine().find("Canvas/ProgressNotice/Card/txtMessage"))
+        if (eng::SceneObject* notice = driver.engine().find("ProgressNotice/Card/txtMessage"))
             shown = notice->getComponent<eng::Text>()->text;
         // The first map of the session showed it; it is not shown again.
         driver.engine().scenes().loadSceneNow("Map");
         driver.stepFrames(3);
-        if (!shown.empty() && driver.engine().find("Canvas/ProgressNotice")) shown = "shown twice";
+        if (!shown.empty() && driver.engine().find("ProgressNotice")) shown = "shown twice";
         GlobalFunctions::AddCoins(1);  // the session plays on
         if (GlobalFunctions::GetCoins() < 1) shown += " and the session lost its coins";
     }

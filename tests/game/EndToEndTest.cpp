@@ -5,15 +5,19 @@
 // opened by its button, used once and closed: the wheel, the achievements, the daily calendar, the
 // free-coins video and the social rewards, remembered after a restart. And the upgrade road through
 // levels 1 to 5: the workshop after level 3, the decor room after level 4, both purchases in the level
-// after. The level's lesson guides its first customers, followed as a new player follows it.
+// after. The level's lesson guides its first customers, followed as a new player follows it, and back
+// on the map the map's second lesson buys a second dress stand in the workshop and leads on to level 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "content/Content.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/data/ContentLoader.h"
 #include "engine/store/PreferenceStore.h"
@@ -27,10 +31,13 @@
 #include "game/meta/spinner.h"
 #include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/progress/StoredProgress.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/FreshPreferences.h"
+#include "support/TempFolder.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 #include "tools/autoplay/TutorialPlayer.h"
 #include "engine/audio/AudioSystem.h"
@@ -165,6 +172,17 @@ TEST_F(EndToEnd, AFreshGamePlaysTheFirstLevelAndComesBackToTheMap) {
     EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned);
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2));
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), std::to_string(3000 + earned));
+
+    // Back from the first level, the map's second lesson opens the workshop and leads on to level 2.
+    EXPECT_TRUE(TutorialController::isTutorial);
+    EXPECT_EQ(TutorialController::CurrentStep, 3);
+    EXPECT_TRUE(shown("Canvas/KitchenUpgrades"));
+    TutorialPlayer secondPart(*driver);
+    ASSERT_TRUE(secondPart.follow()) << secondPart.error();
+    EXPECT_TRUE(prefs().hasKey(PreferenceKeys::TutMap2));
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 3000 + earned - 200) << "a second dress stand was bought";
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
 }
 
 TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
@@ -332,6 +350,62 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
 }  // namespace
 
 namespace {
+
+// A saved game whose file was emptied (a phone that lost it halfway): the start restores the backup,
+// the map says so once, OK closes it and the player goes on where the backup left off.
+TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
+    // A new game after a loss of progress: the first lesson dims the map, the notice lies above it.
+    {
+        TempFolder lost;
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(lost.file("prefs.sqlite")));
+        std::ofstream(lost.file("prefs.sqlite.backup")) << "not a store";
+        eng::PreferenceStore::install(nullptr);
+        std::ofstream(lost.file("prefs.sqlite"), std::ios::trunc) << "S";
+        eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(lost.file("prefs.sqlite")));
+        driver->loadScene("Map");
+        driver->stepFrames(3);
+        ASSERT_TRUE(shown("ProgressNotice"));
+        EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("a new game has begun"), std::string::npos);
+        ASSERT_TRUE(tap("ProgressNotice/Card/btnOk")) << "the notice's button is not covered";
+        driver->step();
+        EXPECT_FALSE(shown("ProgressNotice"));
+        eng::PreferenceStore::install(nullptr);
+        GlobalFunctions::instance.reset();
+    }
+
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    {
+        auto store = eng::SqlitePreferenceStore::open(path, StoredProgress::measure);
+        store->setInt("setInitialCoinsGems", 1);
+        store->setInt("UnlockedRestaurant", 1);
+        store->setInt("GlobalCoins", 3456);
+        store->setString("Restaurant1_level_1", IntArrayPrefs::encode({1, 2, 300, 50, 2, 5, 7}));
+    }
+    eng::SqlitePreferenceStore::open(path, StoredProgress::measure);  // a healthy start takes the backup
+    std::ofstream(path, std::ios::trunc).close();
+    std::filesystem::remove(path + "-wal");
+    eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path, StoredProgress::measure));
+    TutorialPlayer::skipAllLessons();  // a returning player: the lessons are behind them
+
+    driver->loadScene("Map");
+    driver->stepFrames(2);
+    ASSERT_TRUE(shown("ProgressNotice"));
+    EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"), std::string::npos);
+    ASSERT_TRUE(tap("ProgressNotice/Card/btnOk"));
+    driver->step();
+    EXPECT_FALSE(shown("ProgressNotice"));
+    EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "3456");
+    ASSERT_TRUE(tap("Canvas/Restaurant1"));
+    driver->step();
+    ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
+    driver->stepFrames(2);
+    EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 2)) << "the won level came back with the backup";
+    ASSERT_TRUE(tap("Canvas/Levels/Card/LevelsView/Content/Level2"));
+    driver->step();
+    ASSERT_TRUE(runUntilScene("Restaurant1"));
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
+}
 
 // The upgrade road: levels 1 to 4 won by taps; the workshop that level 3 raises sells a second dress
 // sewing table, the decor room that level 4 leads into sells the flower stands; level 5 has both.

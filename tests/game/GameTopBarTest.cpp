@@ -51,6 +51,8 @@ struct ExplainCase {
     const char* counterIcon;
     const char* rule;  // empty: no rule shown
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ExplainCase& c, std::ostream* os) { *os << c.name; }
 
 class TopBarExplains : public GameTopBarTest, public ::testing::WithParamInterface<ExplainCase> {};
 

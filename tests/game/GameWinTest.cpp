@@ -379,6 +379,8 @@ struct RatingOrderCase {
     int coins;  // against the default level's thresholds
     int stars;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const RatingOrderCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingAfterStars : public GameWinTest, public ::testing::WithParamInterface<RatingOrderCase> {};
 

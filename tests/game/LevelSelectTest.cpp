@@ -141,6 +141,8 @@ struct LoadRoute {
     const char* scene;
     bool destroyRequester;  // the requesting popup goes (not by the back key)
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const LoadRoute& c, std::ostream* os) { *os << c.name; }
 
 class LoadingSurvives : public LevelSelectTest, public ::testing::WithParamInterface<LoadRoute> {};
 

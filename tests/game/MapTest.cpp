@@ -227,18 +227,18 @@ TEST_F(MapFixture, ARepairedStoreShowsItsNoticeOnTheFirstMapOnly) {
         eng::PreferenceStore::install(eng::SqlitePreferenceStore::open(path));
         markTutorialsFinished();  // the notice alone, with no lesson over it
         openMap();
-        ASSERT_TRUE(shown("Canvas/ProgressNotice"));
-        EXPECT_NE(text("Canvas/ProgressNotice/Card/txtMessage").find("restored from the last backup"),
+        ASSERT_TRUE(shown("ProgressNotice"));
+        EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"),
                   std::string::npos);
         EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), "777");
         if (byBackKey)
             eng::BackButton::press(driver->engine());
         else
-            ASSERT_TRUE(tap("Canvas/ProgressNotice/Card/btnOk"));
+            ASSERT_TRUE(tap("ProgressNotice/Card/btnOk"));
         driver->step();
-        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        EXPECT_FALSE(shown("ProgressNotice"));
         openMap();  // the map again in the same session: nothing more to say
-        EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+        EXPECT_FALSE(shown("ProgressNotice"));
         eng::PreferenceStore::install(nullptr);
         std::ofstream(path, std::ios::trunc).close();
         std::filesystem::remove(path + "-wal");
@@ -247,7 +247,7 @@ TEST_F(MapFixture, ARepairedStoreShowsItsNoticeOnTheFirstMapOnly) {
 
 TEST_F(MapFixture, AHealthyStoreShowsNoNotice) {
     openMap();
-    EXPECT_FALSE(shown("Canvas/ProgressNotice"));
+    EXPECT_FALSE(shown("ProgressNotice"));
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ struct WinCase {
     int level;
     KitchenKind kitchen;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
 class CompetentBotWins : public BotOnShippedLevels, public ::testing::WithParamInterface<WinCase> {};
 
@@ -87,6 +89,8 @@ struct IdleCase {
     Kind kind;
     int loseType;  // all customers gone with too few coins, the clock out, a burn, a walk-out
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
 // The first level of the shop from level 2 on that is of that kind; 0 when there is none.
 int firstLevelOf(int shop, Kind kind) {
@@ -209,6 +213,8 @@ struct BoosterCase {
     int level;
     int stockLeft;  // of each of the three, from a new game's three
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const BoosterCase& c, std::ostream* os) { *os << c.name; }
 
 class BotWithBoosters : public BotOnShippedLevels, public ::testing::WithParamInterface<BoosterCase> {};
 
@@ -246,6 +252,8 @@ struct PaceCase {
     int shop;
     int level;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
 
 class BotPace : public BotOnShippedLevels, public ::testing::WithParamInterface<PaceCase> {};
 

@@ -17,6 +17,8 @@ struct ScreenCase {
     const char* name;
     int w, h;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 struct Box {
     float left, right, bottom, top;

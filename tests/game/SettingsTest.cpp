@@ -171,6 +171,8 @@ struct AddressCase {
     const char* setting;  // what the settings file gives as the support address
     const char* mailto;   // the address part of the mail link
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class SupportAddress : public SettingsTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -211,6 +213,8 @@ struct PageCase {
     const char* button;
     const char* address;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class PrivacyPages : public SettingsTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -287,6 +291,8 @@ struct ShopCase {
     const char* name;
     int shop;
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelMusic : public SettingsTest, public ::testing::WithParamInterface<ShopCase> {};
 

@@ -48,7 +48,10 @@ struct UnpaidVideo {
     const char* name;
     eng::AdResult result;
     const char* logged;
+    const char* said;  // the popup's title when it comes back
 };
+// Prints the case by what it is about, not as a dump of its bytes.
+void PrintTo(const UnpaidVideo& c, std::ostream* os) { *os << c.name; }
 
 class UnpaidVideos : public VideoRewards, public ::testing::WithParamInterface<UnpaidVideo> {};
 
@@ -59,13 +62,22 @@ TEST_P(UnpaidVideos, PayNothingAndSayWhy) {
     EXPECT_EQ(coins(), 3000);
     EXPECT_EQ(gems(), 30);
     EXPECT_TRUE(eng::log::contains(GetParam().logged));
+    ASSERT_TRUE(shown(kVideo)) << "the popup comes back, so the player sees why nothing was paid";
+    EXPECT_EQ(text(kVideo + "/Card/Title"), GetParam().said);
+    // and the player can try again from it
+    ads->script.push_back(eng::AdResult::Finished);
+    ASSERT_TRUE(tap(kVideo + "/Card/btnWatch"));
+    driver->stepFrames(2);
+    EXPECT_FALSE(shown(kVideo));
+    EXPECT_EQ(coins(), 3200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, UnpaidVideos,
                          ::testing::Values(UnpaidVideo{"skipped", eng::AdResult::Skipped,
-                                                       "Video was skipped - Do NOT reward the player"},
-                                           UnpaidVideo{"failed", eng::AdResult::Failed,
-                                                       "Video failed to show"}),
+                                                       "Video was skipped - Do NOT reward the player",
+                                                       "Watch to the end to earn!"},
+                                           UnpaidVideo{"failed", eng::AdResult::Failed, "Video failed to show",
+                                                       "No video played. Try again!"}),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(VideoRewards, WithNoVideoReadyThePopupStaysAndSaysSo) {
