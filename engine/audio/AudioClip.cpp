@@ -29,9 +29,14 @@ const AudioClip::Data& AudioClip::resolved() const {
         std::call_once(d.once, [&d] {
             AudioClip made = d.make ? d.make() : AudioClip{};
             if (made.data_) {
-                const Data& m = made.resolved();
+                made.resolved();
+                Data& m = *made.data_;
                 d.sampleRate = m.sampleRate;
-                d.samples = m.samples;
+                // A freshly made clip is ours alone: take its samples rather than copy them.
+                if (made.data_.use_count() == 1)
+                    d.samples = std::move(m.samples);
+                else
+                    d.samples = m.samples;
             }
             d.make = nullptr;
             d.made.store(true, std::memory_order_release);
