@@ -3,7 +3,8 @@
 //
 //   glimmora [--prefs PATH] [--content DIR] [--scene NAME] [--frame-stats]
 //   glimmora --check-content [--content DIR]
-//   glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS] [--prefs PATH]
+//   glimmora --screenshot OUT.png [--scene NAME] [--size WxH] [--tap PATH]... [--after SECONDS] [--prefs
+//   PATH]
 //            [--frame-stats]
 
 #include <charconv>
@@ -21,10 +22,10 @@ struct CommandLine {
     std::string screenshotPath;
     int width = 1280;  // screenshot size in pixels
     int height = 720;
-    double afterSeconds = 0;  // game time played before the screenshot is taken
+    double afterSeconds = 0;        // game time played before the screenshot is taken
     std::vector<std::string> taps;  // objects tapped, in order, a frame apart, before that time runs
-    bool frameStats = false;  // print the frame times' p50, p99 and max at exit
-    std::string error;        // set when the arguments make no sense; the rest is then unreliable
+    bool frameStats = false;        // print the frame times' p50, p99 and max at exit
+    std::string error;              // set when the arguments make no sense; the rest is then unreliable
 
     bool ok() const { return error.empty(); }
 };

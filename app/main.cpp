@@ -9,25 +9,25 @@
 #include "app/StartScene.h"
 #include "content/Content.h"
 #include "content/ContractCheck.h"
-#include "game/contract/ContractTable.h"
 #include "content/art/GameArt.h"
 #include "content/scenes/KitchenObjects.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/os/FrameStats.h"
+#include "engine/os/Window.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceLocation.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/os/Window.h"
-#include "engine/render/Screenshot.h"
-#include "engine/os/FrameStats.h"
+#include "game/contract/ContractTable.h"
 #include "game/data/ContentCheck.h"
 #include "game/data/ContentLoader.h"
-#include "game/progress/PreferenceKeys.h"
-#include "game/data/GameConstant.h"
 #include "game/data/FoodStages.h"
+#include "game/data/GameConstant.h"
 #include "game/progress/GlobalFunctions.h"
+#include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredProgress.h"
 #include "game/ui/CameraController.h"
 
@@ -122,7 +122,8 @@ int runWindow(const CommandLine& cl) {
         else
             status = kExitFailed;
         window->setFrameStats(nullptr);
-        if (cl.frameStats) std::printf("glimmora: %s\n", stats.summary("frame (events, update, draw)").c_str());
+        if (cl.frameStats)
+            std::printf("glimmora: %s\n", stats.summary("frame (events, update, draw)").c_str());
     }
     eng::closeAudioDevice();
     // Closed here, not among the statics at exit: whatever it still has to say reaches the log.
@@ -143,7 +144,8 @@ int runFullContentCheck(const CommandLine& cl) {
         return kExitFailed;
     }
     std::printf("every scene and template keeps the contract (%zu paths, %zu tags, %zu templates)\n",
-                ContractTable::paths().size(), ContractTable::tags().size(), ContractTable::templates().size());
+                ContractTable::paths().size(), ContractTable::tags().size(),
+                ContractTable::templates().size());
     return kExitOk;
 }
 

@@ -18,8 +18,7 @@ void buildScene(eng::Engine& engine, int objects, int behaviours, int timers, in
     std::vector<eng::SceneObject*> all;
     eng::SceneObject* root = nullptr;
     for (int i = 0; i < objects; ++i) {
-        if (i % 10 == 0)
-            root = engine.create("Row" + std::to_string(i));
+        if (i % 10 == 0) root = engine.create("Row" + std::to_string(i));
         eng::SceneObject* o = (i % 10 == 0) ? root : root->createChild("Item" + std::to_string(i));
         all.push_back(o);
     }

@@ -8,8 +8,8 @@
 
 #include "content/Content.h"
 #include "content/scenes/KitchenObjects.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -44,7 +44,7 @@ void startShop1(eng::HeadlessDriver& driver, const LevelRules& rules) {
 }
 
 class LevelBench : public benchmark::Fixture {
-public:
+  public:
     void SetUp(const benchmark::State&) override {
         eng::log::setEcho(false);
         GameContent::uninstall();
@@ -80,8 +80,11 @@ BENCHMARK_DEFINE_F(LevelBench, TwentyCustomersNobodyServed)(benchmark::State& st
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         game += playOnce({20, 0, 1}, [](eng::HeadlessDriver& d) {
-            d.runUntil([] { return GameSetting::gameLoseType != 0 || GameSetting::_gameState != GameState::isPlaying; },
-                       3600);
+            d.runUntil(
+                [] {
+                    return GameSetting::gameLoseType != 0 || GameSetting::_gameState != GameState::isPlaying;
+                },
+                3600);
         });
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }

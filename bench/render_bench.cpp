@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/art/GameArt.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Image.h"
@@ -15,8 +15,9 @@
 namespace {
 
 void buildScene(eng::Engine& engine) {
-    const char* sprites[] = {"Items/1/dress", "Items/2/lipstick", "Items/3/ring", "Items/4/glasses", "Images/coin",
-                             "shape:panel",   "shape:button",     "Images/star_on", "Images/coin_bar", "Customers/customer1"};
+    const char* sprites[] = {"Items/1/dress",   "Items/2/lipstick",   "Items/3/ring", "Items/4/glasses",
+                             "Images/coin",     "shape:panel",        "shape:button", "Images/star_on",
+                             "Images/coin_bar", "Customers/customer1"};
     eng::SceneObject* canvas = engine.create("Canvas");
     for (int i = 0; i < 300; ++i) {
         eng::SceneObject* o = engine.create("Sprite" + std::to_string(i), canvas);

@@ -3,8 +3,8 @@
 #include "content/scenes/ArtBoard.h"
 #include "content/scenes/MapScene.h"
 #include "content/scenes/RestaurantScenes.h"
-#include "content/templates/CustomerTemplates.h"
 #include "content/sound/SoundTable.h"
+#include "content/templates/CustomerTemplates.h"
 #include "content/templates/FlowTemplates.h"
 #include "content/templates/LevelTemplates.h"
 #include "content/templates/SettingsTemplate.h"
@@ -22,4 +22,6 @@ void registerContent(eng::Engine& engine) {
     installSponsoredCards();
 }
 
-const char* defaultContentDir() { return GLIMMORA_CONTENT_DIR; }
+const char* defaultContentDir() {
+    return GLIMMORA_CONTENT_DIR;
+}

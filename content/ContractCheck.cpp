@@ -55,7 +55,8 @@ const char* kindName(ObjectKind kind) {
 // Builds the owner's objects in a fresh headless engine and hands every object of them to `use`.
 using Adjust = std::function<void(eng::Engine&)>;
 
-void withOwner(const ContractOwner& owner, const Adjust& adjust, const std::function<void(const Objects&)>& use) {
+void withOwner(const ContractOwner& owner, const Adjust& adjust,
+               const std::function<void(const Objects&)>& use) {
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     registerContent(engine);
@@ -76,7 +77,8 @@ void withOwner(const ContractOwner& owner, const Adjust& adjust, const std::func
             for (int shop = 1; shop <= 4; ++shop)
                 for (int i = 1; i <= ShopTheme::kCustomerTemplates; ++i) {
                     Objects one;
-                    if (eng::SceneObject* o = engine.templates().instantiate(ShopTheme::customerTemplatePath(shop, i)))
+                    if (eng::SceneObject* o =
+                            engine.templates().instantiate(ShopTheme::customerTemplatePath(shop, i)))
                         collect(o, one);
                     use(one);
                 }
@@ -96,7 +98,8 @@ std::vector<std::string> checkContract(const Adjust& adjust) {
         registerContent(driver.engine());
         if (adjust) adjust(driver.engine());
         for (const std::string& path : ContractTable::templates())
-            if (!driver.engine().templates().has(path)) problems.push_back("contract: no template \"" + path + "\"");
+            if (!driver.engine().templates().has(path))
+                problems.push_back("contract: no template \"" + path + "\"");
     }
     for (const ContractPath& entry : ContractTable::paths()) {
         withOwner(entry.owner, adjust, [&](const Objects& objects) {
@@ -108,17 +111,19 @@ std::vector<std::string> checkContract(const Adjust& adjust) {
                 }
             }
             if (!found)
-                problems.push_back("contract: " + entry.owner.describe() + " has no object at \"" + entry.path + "\"");
+                problems.push_back("contract: " + entry.owner.describe() + " has no object at \"" +
+                                   entry.path + "\"");
             else if (!rightKind)
-                problems.push_back("contract: " + entry.owner.describe() + ": \"" + entry.path + "\" is not " +
-                                   kindName(entry.kind));
+                problems.push_back("contract: " + entry.owner.describe() + ": \"" + entry.path +
+                                   "\" is not " + kindName(entry.kind));
         });
     }
     for (const ContractTag& entry : ContractTable::tags()) {
         withOwner(entry.owner, adjust, [&](const Objects& objects) {
             for (eng::SceneObject* o : objects)
                 if (o->tag() == entry.tag) return;
-            problems.push_back("contract: " + entry.owner.describe() + " has no object tagged \"" + entry.tag + "\"");
+            problems.push_back("contract: " + entry.owner.describe() + " has no object tagged \"" +
+                               entry.tag + "\"");
         });
     }
     return problems;

@@ -19,7 +19,6 @@
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
-#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -29,6 +28,7 @@
 #include "game/level/TappableItems.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
+#include "game/ui/CameraController.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "content/Content.h"
 #include "content/art/GameArt.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/render/Screenshot.h"
-#include "game/ui/CameraController.h"
 #include "game/data/ContentLoader.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/ui/CameraController.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {

@@ -9,19 +9,19 @@
 
 #include "content/Content.h"
 #include "content/art/GameArt.h"
+#include "engine/core/Log.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/render/Screenshot.h"
 #include "engine/services/AdvertisingService.h"
 #include "engine/services/ScriptedAdvertising.h"
-#include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/render/Screenshot.h"
-#include "game/ui/CameraController.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/GameWin.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/ui/CameraController.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -107,8 +107,9 @@ bool reach(eng::HeadlessDriver& driver, const std::string& state) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: render_flow boosters|win|novideo|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
+        std::fprintf(
+            stderr,
+            "usage: render_flow boosters|win|novideo|continue|lost|pause|rating|sponsored OUT.png [WxH]\n");
         return 64;
     }
     int w = 1280, h = 720;

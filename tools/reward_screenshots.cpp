@@ -2,7 +2,8 @@
 //   reward_screenshots OUT_FOLDER [WIDTHxHEIGHT]
 // writes the map with its reward dock and signs, the fortune wheel at rest and after a prize, the
 // achievements in all three button states, the calendar with a claimable day, with its tiles in all
-// three states, with its countdown and after a claim, the free-coins video popup, and the social rewards popup with its reward popup.
+// three states, with its countdown and after a claim, the free-coins video popup, and the social rewards
+// popup with its reward popup.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -14,13 +15,13 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/os/AddressOpener.h"
 #include "engine/render/Screenshot.h"
-#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/contract/RewardPaths.h"
 #include "game/data/ContentLoader.h"
 #include "game/meta/spinner.h"
 #include "game/progress/RoundTripTime.h"
+#include "game/ui/CameraController.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "content/scenes/KitchenObjects.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/render/Screenshot.h"
-#include "game/ui/CameraController.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/data/ContentLoader.h"
@@ -24,6 +23,7 @@
 #include "game/progress/PreferenceKeys.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStepPanel.h"
+#include "game/ui/CameraController.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "content/art/GameArt.h"
 
-#include "content/art/GamePalette.h"
-
 #include <map>
 #include <optional>
 
+#include "content/art/GamePalette.h"
 #include "content/scenes/KitchenObjects.h"
 
 using eng::Color;
@@ -26,47 +25,53 @@ const Glyph kReactions[] = {{"Graphics/CharacterExpressions/good", "👍"},
                             {"Graphics/CharacterExpressions/tasty", "😋"},
                             {"Graphics/CharacterExpressions/yummy", "😍"}};
 
-const Glyph kTopBar[] = {{"Images/coin", "🪙"},      {"Images/gem", "💎"},          {"Images/xp", "🌟"},
-                         {"Images/coin_pile", "💰"}, {"Images/minus_coin", "💸"},   {"Images/done_order", "✅"},
-                         {"Images/customer_icon", "🙋"}, {"Images/level_up", "🎉"}};
+const Glyph kTopBar[] = {
+    {"Images/coin", "🪙"},       {"Images/gem", "💎"},        {"Images/xp", "🌟"},
+    {"Images/coin_pile", "💰"},     {"Images/minus_coin", "💸"}, {"Images/done_order", "✅"},
+    {"Images/customer_icon", "🙋"}, {"Images/level_up", "🎉"}};
 
-const Glyph kBoosters[] = {{"Images/booster_fastcook", "⚡"}, {"Images/booster_noburn", "🧯"},
-                           {"Images/booster_profit", "📈"},   {"Images/booster_time", "⏳"}};
+const Glyph kBoosters[] = {{"Images/booster_fastcook", "⚡"},
+                           {"Images/booster_noburn", "🧯"},
+                           {"Images/booster_profit", "📈"},
+                           {"Images/booster_time", "⏳"}};
 
-const Glyph kCustomers[] = {{"Customers/customer1", "👩"}, {"Customers/customer2", "👱‍♀️"},
+const Glyph kCustomers[] = {{"Customers/customer1", "👩"},           {"Customers/customer2", "👱‍♀️"},
                             {"Customers/customer3", "👩‍🦰"}, {"Customers/customer4", "🧔"},
-                            {"Customers/customer5", "👧"}, {"Customers/customer6", "👵"},
+                            {"Customers/customer5", "👧"},           {"Customers/customer6", "👵"},
                             {"Customers/customer7", "🧑‍🦱"}, {"Customers/customer8", "👨‍🦳"}};
 
-const Glyph kMenu[] = {{"Images/shop1", "👗"},  {"Images/shop2", "💄"},     {"Images/shop3", "💍"},
-                       {"Images/shop4", "👜"},  {"Images/lock", "🔒"},      {"Images/wheel", "🎡"},
-                       {"Images/gift", "🎁"},   {"Images/calendar", "📅"},  {"Images/trophy", "🏆"},
-                       {"Images/settings", "⚙️"}, {"Images/video", "🎬"},   {"Images/share", "📣"},
-                       {"Images/heart", "❤️"},  {"Images/pause", "⏸️"},     {"Images/play", "▶️"},
-                       {"Images/close", "✖️"},  {"Images/music", "🎵"},     {"Images/sound", "🔊"},
-                       {"Images/mail", "✉️"},   {"Images/star_rate", "⭐"}, {"Images/plant", "🪴"},
-                       {"Images/lamp", "🛋️"},   {"Images/kitchen", "🧵"},   {"Images/interior", "🏬"}};
+const Glyph kMenu[] = {{"Images/shop1", "👗"},         {"Images/shop2", "💄"},      {"Images/shop3", "💍"},
+                       {"Images/shop4", "👜"},         {"Images/lock", "🔒"},       {"Images/wheel", "🎡"},
+                       {"Images/gift", "🎁"},          {"Images/calendar", "📅"},   {"Images/trophy", "🏆"},
+                       {"Images/settings", "⚙️"}, {"Images/video", "🎬"},      {"Images/share", "📣"},
+                       {"Images/heart", "❤️"},    {"Images/pause", "⏸️"}, {"Images/play", "▶️"},
+                       {"Images/close", "✖️"},    {"Images/music", "🎵"},      {"Images/sound", "🔊"},
+                       {"Images/mail", "✉️"},     {"Images/star_rate", "⭐"},  {"Images/plant", "🪴"},
+                       {"Images/lamp", "🛋️"},    {"Images/kitchen", "🧵"}, {"Images/interior", "🏬"}};
 
-const Glyph kKitchen[] = {{"Kitchen/trash", "🗑️"}, {"Kitchen/steam", "💨"}, {"Kitchen/sewing", "🪡"},
-                          {"Kitchen/yarn", "🧶"},  {"Kitchen/thread", "🧵"}};
+const Glyph kKitchen[] = {{"Kitchen/trash", "🗑️"},
+                          {"Kitchen/steam", "💨"},
+                          {"Kitchen/sewing", "🪡"},
+                          {"Kitchen/yarn", "🧶"},
+                          {"Kitchen/thread", "🧵"}};
 
 // The four shops' goods, by the shop's number.
-const Glyph kItems1[] = {{"Items/1/dress", "👗"},  {"Items/1/blouse", "👚"}, {"Items/1/tshirt", "👕"},
-                         {"Items/1/jeans", "👖"},  {"Items/1/coat", "🧥"},   {"Items/1/shorts", "🩳"},
+const Glyph kItems1[] = {{"Items/1/dress", "👗"},  {"Items/1/blouse", "👚"},  {"Items/1/tshirt", "👕"},
+                         {"Items/1/jeans", "👖"},  {"Items/1/coat", "🧥"}, {"Items/1/shorts", "🩳"},
                          {"Items/1/heels", "👠"},  {"Items/1/sneaker", "👟"}, {"Items/1/boot", "👢"},
-                         {"Items/1/sunhat", "👒"}, {"Items/1/ribbon", "🎀"}, {"Items/1/necklace", "📿"}};
-const Glyph kItems2[] = {{"Items/2/lipstick", "💄"}, {"Items/2/nails", "💅"},  {"Items/2/mirror", "🪞"},
-                         {"Items/2/lotion", "🧴"},   {"Items/2/soap", "🧼"},   {"Items/2/sponge", "🧽"},
-                         {"Items/2/brush", "🖌️"},    {"Items/2/palette", "🎨"}, {"Items/2/blossom", "🌸"},
-                         {"Items/2/bubbles", "🫧"},  {"Items/2/kiss", "💋"},   {"Items/2/comb", "🪮"}};
-const Glyph kItems3[] = {{"Items/3/ring", "💍"},  {"Items/3/gem", "💎"},    {"Items/3/crown", "👑"},
-                         {"Items/3/beads", "📿"}, {"Items/3/watch", "⌚"},  {"Items/3/medal", "🏅"},
-                         {"Items/3/shell", "🐚"}, {"Items/3/crystal", "🔮"}, {"Items/3/coin", "🪙"},
-                         {"Items/3/star", "🌟"},  {"Items/3/moon", "🌙"},   {"Items/3/box", "🎁"}};
+                         {"Items/1/sunhat", "👒"}, {"Items/1/ribbon", "🎀"},  {"Items/1/necklace", "📿"}};
+const Glyph kItems2[] = {{"Items/2/lipstick", "💄"},    {"Items/2/nails", "💅"},   {"Items/2/mirror", "🪞"},
+                         {"Items/2/lotion", "🧴"},   {"Items/2/soap", "🧼"}, {"Items/2/sponge", "🧽"},
+                         {"Items/2/brush", "🖌️"}, {"Items/2/palette", "🎨"}, {"Items/2/blossom", "🌸"},
+                         {"Items/2/bubbles", "🫧"},  {"Items/2/kiss", "💋"},    {"Items/2/comb", "🪮"}};
+const Glyph kItems3[] = {{"Items/3/ring", "💍"},     {"Items/3/gem", "💎"},     {"Items/3/crown", "👑"},
+                         {"Items/3/beads", "📿"}, {"Items/3/watch", "⌚"},   {"Items/3/medal", "🏅"},
+                         {"Items/3/shell", "🐚"},    {"Items/3/crystal", "🔮"}, {"Items/3/coin", "🪙"},
+                         {"Items/3/star", "🌟"},     {"Items/3/moon", "🌙"},    {"Items/3/box", "🎁"}};
 const Glyph kItems4[] = {{"Items/4/glasses", "👓"},  {"Items/4/shades", "🕶️"}, {"Items/4/backpack", "🎒"},
-                         {"Items/4/purse", "👛"},    {"Items/4/pouch", "👝"},  {"Items/4/gloves", "🧤"},
-                         {"Items/4/umbrella", "🌂"}, {"Items/4/tophat", "🎩"}, {"Items/4/scarf", "🧣"},
-                         {"Items/4/cap", "🧢"},      {"Items/4/fan", "🪭"},    {"Items/4/socks", "🧦"}};
+                         {"Items/4/purse", "👛"},    {"Items/4/pouch", "👝"},        {"Items/4/gloves", "🧤"},
+                         {"Items/4/umbrella", "🌂"}, {"Items/4/tophat", "🎩"},       {"Items/4/scarf", "🧣"},
+                         {"Items/4/cap", "🧢"},   {"Items/4/fan", "🪭"},       {"Items/4/socks", "🧦"}};
 
 SpriteArt forbidden(const char* glyph) {
     return SpriteArt::glyph(glyph, 0.12f).then(SpriteLayer::ofGlyph("🚫"));
@@ -90,7 +95,8 @@ void clockSet(eng::SpriteCatalog& art, const std::string& base, const char* sep,
     art.add(base + sep + "full", SpriteArt::shape({.kind = ShapeKind::Circle, .gloss = 0.35f}, dial));
 }
 
-void addGlyphs(eng::SpriteCatalog& art, std::vector<std::string>& group, const Glyph* begin, const Glyph* end) {
+void addGlyphs(eng::SpriteCatalog& art, std::vector<std::string>& group, const Glyph* begin,
+               const Glyph* end) {
     for (const Glyph* g = begin; g != end; ++g) {
         art.add(g->path, SpriteArt::glyph(g->glyph));
         group.emplace_back(g->path);
@@ -140,20 +146,27 @@ void addShapes(Built& b) {
     add("Images/coin_bar", SpriteArt::shape({.kind = ShapeKind::Pill, .gloss = 0.7f}, sun));
     add("Images/time_bar", SpriteArt::shape({.kind = ShapeKind::Pill, .gloss = 0.7f}, shop(4).main));
     add("Images/xp_bar", SpriteArt::shape({.kind = ShapeKind::Pill, .gloss = 0.7f}, shop(2).main));
-    add("Images/panel", SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.35f, .outline = 0.06f}, cream));
-    add("Images/button", SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.25f, .outline = 0.04f,
-                                           .gloss = 0.7f, .bevel = 0.09f},
+    add("Images/panel",
+        SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.35f, .outline = 0.06f}, cream));
+    add("Images/button", SpriteArt::shape({.kind = ShapeKind::Rounded,
+                                           .cornerRadius = 0.25f,
+                                           .outline = 0.04f,
+                                           .gloss = 0.7f,
+                                           .bevel = 0.09f},
                                           shop(1).main));
     add("Images/dim", SpriteArt::shape({}, Color{0.1f, 0.05f, 0.12f, 0.6f}));
-    add("Kitchen/pan", SpriteArt::shape({.kind = ShapeKind::Circle, .outline = 0.06f}, mist)
-                           .then(SpriteLayer::ofShape({.kind = ShapeKind::Circle, .gloss = 0.3f}, cream, 0.12f)));
-    add("Kitchen/plate", SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.2f, .outline = 0.04f,
-                                           .bevel = 0.06f},
-                                          cream));
-    add("Kitchen/belt", SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.15f, .outline = 0.05f,
-                                          .bevel = 0.08f},
-                                         Color::rgba(150, 130, 170)));
-    add("Images/order_place", SpriteArt::shape({.kind = ShapeKind::Circle, .feather = 0.6f}, Color{1, 1, 1, 0.35f}));
+    add("Kitchen/pan",
+        SpriteArt::shape({.kind = ShapeKind::Circle, .outline = 0.06f}, mist)
+            .then(SpriteLayer::ofShape({.kind = ShapeKind::Circle, .gloss = 0.3f}, cream, 0.12f)));
+    add("Kitchen/plate",
+        SpriteArt::shape({.kind = ShapeKind::Rounded, .cornerRadius = 0.2f, .outline = 0.04f, .bevel = 0.06f},
+                         cream));
+    add("Kitchen/belt",
+        SpriteArt::shape(
+            {.kind = ShapeKind::Rounded, .cornerRadius = 0.15f, .outline = 0.05f, .bevel = 0.08f},
+            Color::rgba(150, 130, 170)));
+    add("Images/order_place",
+        SpriteArt::shape({.kind = ShapeKind::Circle, .feather = 0.6f}, Color{1, 1, 1, 0.35f}));
     b.groups.push_back(std::move(bars));
 }
 
@@ -215,7 +228,8 @@ std::optional<SpriteArt> stageArt(int shop, const std::vector<std::string>& step
         if (i == 0)
             art.layers.push_back(SpriteLayer::ofGlyph(o->glyph, 0.14f));
         else
-            art.layers.push_back(SpriteLayer::ofGlyph(o->glyph, 0.33f, kToppingSpots[(i - 1) % std::size(kToppingSpots)]));
+            art.layers.push_back(
+                SpriteLayer::ofGlyph(o->glyph, 0.33f, kToppingSpots[(i - 1) % std::size(kToppingSpots)]));
     }
     return art;
 }
@@ -233,7 +247,7 @@ std::optional<SpriteArt> cookedArt(int shop, std::string_view rest) {
 }
 
 class GameArtTable : public eng::SpriteCatalog {
-public:
+  public:
     explicit GameArtTable(eng::SpriteCatalog base) : eng::SpriteCatalog(std::move(base)) {}
 
     const SpriteArt* find(std::string_view path) const override {
@@ -244,12 +258,13 @@ public:
         return &composed_.emplace(std::string(path), std::move(*art)).first->second;
     }
 
-private:
+  private:
     static std::optional<SpriteArt> compose(std::string_view path) {
         for (std::string_view prefix : {kDishes, kKitchenShop}) {
             if (path.substr(0, prefix.size()) != prefix) continue;
             const std::vector<std::string> parts = split(path.substr(prefix.size()), '/');
-            if (parts.size() != 2 || parts[0].size() != 1 || parts[0][0] < '1' || parts[0][0] > '4') return std::nullopt;
+            if (parts.size() != 2 || parts[0].size() != 1 || parts[0][0] < '1' || parts[0][0] > '4')
+                return std::nullopt;
             const int shop = parts[0][0] - '0';
             return prefix == kDishes ? stageArt(shop, split(parts[1], '+')) : cookedArt(shop, parts[1]);
         }
@@ -271,4 +286,6 @@ const eng::SpriteCatalog& gameArt() {
     return table;
 }
 
-const std::vector<ArtGroup>& gameArtGroups() { return built().groups; }
+const std::vector<ArtGroup>& gameArtGroups() {
+    return built().groups;
+}

@@ -36,8 +36,8 @@ eng::Image* image(SceneObject* o, std::string sprite, Color color = Color::white
     return img;
 }
 
-eng::Text* label(SceneObject* parent, std::string name, std::string text, float x, float y, float w, float size,
-                 Color color = GamePalette::plum, bool bold = false) {
+eng::Text* label(SceneObject* parent, std::string name, std::string text, float x, float y, float w,
+                 float size, Color color = GamePalette::plum, bool bold = false) {
     SceneObject* o = node(parent, std::move(name), x, y, w, size * 1.2f);
     auto* t = o->addComponent<eng::Text>(std::move(text), size);
     t->color = color;
@@ -132,7 +132,8 @@ void barsAndDials(SceneObject* board, float y) {
                              {"clock2", "clock2_empty", "clock2_full"},
                              {"clock3", "clock3-empty", "clock3-full"}};
     for (int i = 0; i < 3; ++i) {
-        SceneObject* clock = node(board, std::string("Clock") + std::to_string(i + 1), 6.2f + i * 0.8f, y - 0.2f, 0.62f, 0.62f);
+        SceneObject* clock = node(board, std::string("Clock") + std::to_string(i + 1), 6.2f + i * 0.8f,
+                                  y - 0.2f, 0.62f, 0.62f);
         image(node(clock, "Empty", 0, 0, 0.54f, 0.54f), gui + sets[i][1]);
         auto* dial = image(node(clock, "Full", 0, 0, 0.54f, 0.54f), gui + sets[i][2]);
         dial->fillMethod = eng::FillMethod::Radial;
@@ -146,8 +147,8 @@ void barsAndDials(SceneObject* board, float y) {
 }
 
 void shapeRow(SceneObject* board, float y) {
-    const char* shapes[] = {"shape:card", "shape:pill", "shape:circle", "shape:ring", "shape:star",
-                            "shape:sparkle", "shape:diamond", "shape:heart"};
+    const char* shapes[] = {"shape:card", "shape:pill",    "shape:circle",  "shape:ring",
+                            "shape:star", "shape:sparkle", "shape:diamond", "shape:heart"};
     Color tones[] = {GamePalette::shop(1).main, GamePalette::shop(2).main, GamePalette::shop(3).main,
                      GamePalette::shop(4).main, GamePalette::sun,          GamePalette::shop(2).accent,
                      GamePalette::shop(4).main, GamePalette::coral};
@@ -165,11 +166,12 @@ void fontLadder(SceneObject* board, float y) {
         t->align = eng::TextAlign::Left;
         x += 1.6f * s + 0.2f;
     }
-    auto* bold = label(board, "Bold", "1,250 / 2,000", 7.45f, y - 0.62f, 2.2f, 0.36f, GamePalette::plum, true);
+    auto* bold =
+        label(board, "Bold", "1,250 / 2,000", 7.45f, y - 0.62f, 2.2f, 0.36f, GamePalette::plum, true);
     bold->outline = true;
     bold->outlineColor = Color::white();
-    auto* body = label(board, "Body", "Tap the dress, then the hanger!\nServe quickly for a tip.", 4.65f, y - 0.62f,
-                       3.3f, 0.22f, GamePalette::plum);
+    auto* body = label(board, "Body", "Tap the dress, then the hanger!\nServe quickly for a tip.", 4.65f,
+                       y - 0.62f, 3.3f, 0.22f, GamePalette::plum);
     body->shadow = true;
     body->shadowColor = Color{1, 1, 1, 0.7f};
 }
@@ -189,12 +191,13 @@ void animated(SceneObject* board, float y) {
 }
 
 void particles(SceneObject* board, float y) {
-    eng::ParticleKind kinds[] = {eng::ParticleKind::Stars, eng::ParticleKind::Sparkles, eng::ParticleKind::Smoke,
-                                 eng::ParticleKind::Confetti};
+    eng::ParticleKind kinds[] = {eng::ParticleKind::Stars, eng::ParticleKind::Sparkles,
+                                 eng::ParticleKind::Smoke, eng::ParticleKind::Confetti};
     const char* names[] = {"Stars", "Sparkles", "Smoke", "Confetti"};
     image(node(board, "ParticleCard", 7.68f, y - 0.18f, 1.9f, 2.1f), "shape:card", GamePalette::night);
     for (int i = 0; i < 4; ++i) {
-        SceneObject* o = node(board, names[i], 7.25f + (i % 2) * 0.85f, y + 0.3f - (i / 2) * 0.95f, 0.1f, 0.1f);
+        SceneObject* o =
+            node(board, names[i], 7.25f + (i % 2) * 0.85f, y + 0.3f - (i / 2) * 0.95f, 0.1f, 0.1f);
         auto* p = o->addComponent<eng::ParticleBurst>();
         p->kind = kinds[i];
         p->spread = 0.38f;
@@ -216,7 +219,8 @@ void buildArtBoard(eng::Scene& scene) {
     image(canvas, "", Color::rgba(250, 232, 240));
     SceneObject* board = node(canvas, "Board", 0, 0, eng::Camera::kViewWidth, eng::Camera::kViewHeight);
     spriteSheet(board);
-    auto* title = label(board, "Heading", "Glimmora art board", 5.85f, 4.62f, 5.6f, 0.34f, GamePalette::plum, true);
+    auto* title =
+        label(board, "Heading", "Glimmora art board", 5.85f, 4.62f, 5.6f, 0.34f, GamePalette::plum, true);
     title->shadow = true;
     title->shadowColor = Color{1, 1, 1, 0.8f};
     for (int shop = 1; shop <= 4; ++shop) shopRow(board, shop, 4.0f - (shop - 1) * 0.72f);
@@ -230,4 +234,6 @@ void buildArtBoard(eng::Scene& scene) {
     label(note, "Text", "Panels, buttons, bars,\nrings and stars are drawn shapes.", 0, 0, 3.5f, 0.2f);
 }
 
-void registerArtBoard(eng::SceneManager& scenes) { scenes.registerScene("ArtBoard", buildArtBoard); }
+void registerArtBoard(eng::SceneManager& scenes) {
+    scenes.registerScene("ArtBoard", buildArtBoard);
+}

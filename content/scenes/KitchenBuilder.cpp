@@ -10,10 +10,11 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
+#include "game/contract/ObjectNames.h"
 #include "game/contract/Tags.h"
 #include "game/data/FoodStages.h"
-#include "game/level/BandPlace.h"
 #include "game/data/GameConstant.h"
+#include "game/level/BandPlace.h"
 #include "game/level/BurnWarning.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/RollingBand.h"
@@ -23,7 +24,6 @@
 #include "game/level/TappableIngredient.h"
 #include "game/level/UnlockItem.h"
 #include "game/level/UpdateSingleDish.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -204,8 +204,8 @@ void KitchenBuilder::pans(const std::string& name, const std::string& cookedItem
         eng::Image* minus = ui::panel(pan, "MinusCoin", {0, 0.55f}, {1.15f, 0.56f}, pal::coral, 0.28f);
         minus->shape.outline = 0.05f;
         ui::picture(&minus->object(), "Coin", "Images/minus_coin", {-0.3f, 0}, {0.42f, 0.42f});
-        ui::label(&minus->object(), "Value", "-" + std::to_string(GameConstant::BURN_FOOD_VALUE), {0.22f, 0.01f},
-                  {0.6f, 0.44f}, 0.4f, pal::white)
+        ui::label(&minus->object(), "Value", "-" + std::to_string(GameConstant::BURN_FOOD_VALUE),
+                  {0.22f, 0.01f}, {0.6f, 0.44f}, 0.4f, pal::white)
             ->outline = true;
         minus->object().setActive(false);
         timer->MinusCoin = &minus->object();

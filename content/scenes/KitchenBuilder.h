@@ -70,7 +70,7 @@ class KitchenBuilder {
     eng::SceneObject* canvas_;
     eng::SceneObject* root_;
     eng::SceneObject* bins_ = nullptr;  // the discard bins, drawn over the plates
-    eng::SceneObject* back_;  // mats and lock signs, drawn under everything else
+    eng::SceneObject* back_;            // mats and lock signs, drawn under everything else
     eng::SceneObject* left_;
     eng::SceneObject* right_;
     DishesStates* states_;

@@ -1,35 +1,34 @@
 #include "content/scenes/MapScene.h"
 
-#include "content/templates/NoticeTemplates.h"
-#include "game/contract/NoticePaths.h"
-
 #include "content/art/GamePalette.h"
 #include "content/scenes/InteriorRoomScene.h"
 #include "content/scenes/ShopTheme.h"
 #include "content/templates/KitchenUpgradesTemplate.h"
 #include "content/templates/LevelListTemplate.h"
 #include "content/templates/MapRewardTemplates.h"
+#include "content/templates/NoticeTemplates.h"
 #include "content/templates/PrePlayTemplate.h"
 #include "content/templates/RewardTemplates.h"
 #include "content/templates/UnlockTemplates.h"
 #include "content/tutorial/TutorialScript.h"
 #include "content/ui/PopupCard.h"
 #include "content/ui/UiKit.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "game/audio/SoundMap.h"
+#include "game/contract/NoticePaths.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/meta/LevelUpPopup.h"
 #include "game/meta/MapShopSign.h"
 #include "game/meta/Settings.h"
 #include "game/meta/TopMenuMap.h"
-#include "game/ui/ScreenAnchor.h"
-#include "game/ui/ScreenBackdrop.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/ui/PopupShowHide.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
+#include "game/ui/ScreenAnchor.h"
+#include "game/ui/ScreenBackdrop.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ using eng::Vec2;
 namespace pal = ui::palette;
 
 constexpr float kViewW = eng::Camera::kViewWidth;
-constexpr float kBeyond = 4.0f;  // how far the backdrop reaches past the design area
+constexpr float kBeyond = 4.0f;    // how far the backdrop reaches past the design area
 constexpr float kStreetY = -2.6f;  // where the shops stand on the pavement
 constexpr float kShopWidth = 3.5f;
 constexpr float kShopX[4] = {-6.45f, -2.15f, 2.15f, 6.45f};
@@ -55,8 +54,8 @@ void buildSky(SceneObject* canvas) {
     for (int i = 0; i < kBands; ++i) {
         float t = static_cast<float>(i) / (kBands - 1);
         float h = 8.2f / kBands;
-        ui::panel(sky, "Band" + std::to_string(i), {0, 5.0f - h * (static_cast<float>(i) + 0.5f)}, {kViewW + 0.4f, h + 0.02f},
-                  eng::lerp(top, horizon, t), 0);
+        ui::panel(sky, "Band" + std::to_string(i), {0, 5.0f - h * (static_cast<float>(i) + 0.5f)},
+                  {kViewW + 0.4f, h + 0.02f}, eng::lerp(top, horizon, t), 0);
     }
     eng::Image* sun = ui::picture(sky, "Sun", "", {-0.15f, 3.1f}, {1.1f, 1.1f});
     sun->shape = {.kind = eng::ShapeKind::Circle, .gloss = 0.5f};
@@ -65,11 +64,14 @@ void buildSky(SceneObject* canvas) {
     for (size_t i = 0; i < std::size(clouds); ++i)
         ui::picture(sky, "Cloud" + std::to_string(i), "emoji:☁️", clouds[i], {1.3f, 1.0f});
     // Far houses behind the street.
-    const float far[][3] = {{-8.4f, 3.6f, 1.6f}, {-4.3f, 4.6f, 1.4f}, {-0.1f, 4.2f, 1.8f}, {4.3f, 4.9f, 1.3f},
+    const float far[][3] = {{-8.4f, 3.6f, 1.6f},
+                            {-4.3f, 4.6f, 1.4f},
+                            {-0.1f, 4.2f, 1.8f},
+                            {4.3f, 4.9f, 1.3f},
                             {8.5f, 3.9f, 1.7f}};
     for (size_t i = 0; i < std::size(far); ++i)
-        ui::panel(sky, "FarHouse" + std::to_string(i), {far[i][0], kStreetY + far[i][1] / 2}, {far[i][2], far[i][1]},
-                  Color::rgba(214, 196, 236), 0.18f);
+        ui::panel(sky, "FarHouse" + std::to_string(i), {far[i][0], kStreetY + far[i][1] / 2},
+                  {far[i][2], far[i][1]}, Color::rgba(214, 196, 236), 0.18f);
 }
 
 void buildStreet(SceneObject* canvas) {
@@ -77,10 +79,11 @@ void buildStreet(SceneObject* canvas) {
     ui::panel(street, "Pavement", {0, kStreetY - 0.5f}, {kViewW + 0.4f, 1.0f}, Color::rgba(240, 226, 220), 0);
     ui::panel(street, "Kerb", {0, kStreetY - 1.05f}, {kViewW + 0.4f, 0.14f}, Color::rgba(200, 180, 186), 0);
     ui::panel(street, "Road", {0, -4.3f}, {kViewW + 0.4f, 1.4f}, Color::rgba(104, 92, 120), 0);
-    ui::panel(street, "FarKerb", {0, -5.0f - kBeyond / 2}, {kViewW + 0.4f, kBeyond}, Color::rgba(240, 226, 220), 0);
+    ui::panel(street, "FarKerb", {0, -5.0f - kBeyond / 2}, {kViewW + 0.4f, kBeyond},
+              Color::rgba(240, 226, 220), 0);
     for (int i = 0; i < 9; ++i)
-        ui::panel(street, "Dash" + std::to_string(i), {-8.0f + 2.0f * static_cast<float>(i), -4.3f}, {0.9f, 0.1f},
-                  Color::rgba(255, 246, 230), 0.05f);
+        ui::panel(street, "Dash" + std::to_string(i), {-8.0f + 2.0f * static_cast<float>(i), -4.3f},
+                  {0.9f, 0.1f}, Color::rgba(255, 246, 230), 0.05f);
 }
 
 // Lamps and plants between the shops, standing on the pavement in front of them.
@@ -124,17 +127,20 @@ void buildFront(SceneObject* shop, const ShopTheme& theme, float h) {
 
     eng::Image* sign = ui::panel(shop, "Sign", {0, h / 2 - 0.85f}, {3.15f, 0.9f}, pal::cream, 0.22f);
     sign->shape.outline = 0.05f;
-    ui::picture(&sign->object(), "Emoji", "Images/shop" + std::to_string(theme.shop), {-1.12f, 0}, {0.68f, 0.68f});
+    ui::picture(&sign->object(), "Emoji", "Images/shop" + std::to_string(theme.shop), {-1.12f, 0},
+                {0.68f, 0.68f});
     ui::label(&sign->object(), "Title", theme.title, {0.36f, -0.01f}, {2.25f, 0.34f}, 0.27f, colors.dark);
 
     buildAwning(shop, h / 2 - 1.6f, colors.main);
 
     const float floor = -h / 2;
-    eng::Image* window = ui::panel(shop, "Window", {-0.55f, floor + 1.45f}, {1.95f, 1.7f}, Color::rgba(226, 244, 255), 0.12f);
+    eng::Image* window =
+        ui::panel(shop, "Window", {-0.55f, floor + 1.45f}, {1.95f, 1.7f}, Color::rgba(226, 244, 255), 0.12f);
     window->shape.outline = 0.07f;
     window->shape.gloss = 0.35f;
     for (int i = 0; i < 3; ++i)
-        ui::picture(&window->object(), "Goods" + std::to_string(i), "emoji:" + theme.decor[static_cast<size_t>(i)],
+        ui::picture(&window->object(), "Goods" + std::to_string(i),
+                    "emoji:" + theme.decor[static_cast<size_t>(i)],
                     {-0.58f + 0.58f * static_cast<float>(i), i == 1 ? 0.12f : -0.15f}, {0.6f, 0.6f});
     eng::Image* door = ui::panel(shop, "Door", {1.1f, floor + 1.0f}, {0.95f, 2.0f}, theme.wallTrim, 0.2f);
     door->shape.outline = 0.05f;
@@ -146,20 +152,24 @@ void buildFront(SceneObject* shop, const ShopTheme& theme, float h) {
 
 // The grey veil, the padlock and the opening price over a closed shop.
 SceneObject* buildLocker(SceneObject* shop, float h, MapShopSign* sign) {
-    eng::Image* veil = ui::panel(shop, "Locker", {0, 0}, {kShopWidth + 0.34f, h + 0.1f}, Color::rgba(110, 100, 124, 190), 0.15f);
+    eng::Image* veil = ui::panel(shop, "Locker", {0, 0}, {kShopWidth + 0.34f, h + 0.1f},
+                                 Color::rgba(110, 100, 124, 190), 0.15f);
     SceneObject* locker = &veil->object();
     ui::picture(locker, "Padlock", "Images/lock", {0, 0.55f}, {1.3f, 1.3f});
-    eng::Image* pill = ui::panel(locker, "Price", {0, -0.85f}, {2.6f, 1.15f}, Color::rgba(48, 28, 58, 210), 0.3f);
-    sign->priceCoins = ui::iconNumber(&pill->object(), "priceCoins", "Images/coin", {-0.55f, 0.25f}, 0.42f, pal::white);
-    sign->priceGems = ui::iconNumber(&pill->object(), "priceGems", "Images/gem", {-0.55f, -0.25f}, 0.42f, pal::white);
+    eng::Image* pill =
+        ui::panel(locker, "Price", {0, -0.85f}, {2.6f, 1.15f}, Color::rgba(48, 28, 58, 210), 0.3f);
+    sign->priceCoins =
+        ui::iconNumber(&pill->object(), "priceCoins", "Images/coin", {-0.55f, 0.25f}, 0.42f, pal::white);
+    sign->priceGems =
+        ui::iconNumber(&pill->object(), "priceGems", "Images/gem", {-0.55f, -0.25f}, 0.42f, pal::white);
     return locker;
 }
 
 void buildShop(SceneObject* canvas, int shop) {
     const ShopTheme& theme = ShopTheme::of(shop);
     const float h = kShopHeight[shop - 1];
-    SceneObject* o = ui::node(canvas, "Restaurant" + std::to_string(shop), {kShopX[shop - 1], kStreetY + h / 2},
-                              {kShopWidth, h});
+    SceneObject* o = ui::node(canvas, "Restaurant" + std::to_string(shop),
+                              {kShopX[shop - 1], kStreetY + h / 2}, {kShopWidth, h});
     buildFront(o, theme, h);
 
     auto* sign = o->addComponent<MapShopSign>();
@@ -169,7 +179,8 @@ void buildShop(SceneObject* canvas, int shop) {
     eng::Image* plate = ui::panel(o, "ProgressPlate", {0, -h / 2 - 0.48f}, {1.9f, 0.6f}, pal::cream, 0.3f);
     plate->shape.outline = 0.04f;
     ui::picture(&plate->object(), "Star", "Images/star_on", {-0.55f, 0}, {0.42f, 0.42f});
-    sign->progress = ui::label(&plate->object(), "progress", "0/50", {0.22f, -0.01f}, {1.2f, 0.32f}, 0.28f, pal::ink);
+    sign->progress =
+        ui::label(&plate->object(), "progress", "0/50", {0.22f, -0.01f}, {1.2f, 0.32f}, 0.28f, pal::ink);
 
     // The selection is stored first: the pre-play popup reads it when it starts.
     auto* levels = o->addComponent<LevelsSet>();
@@ -210,7 +221,8 @@ void buildTopBar(SceneObject* canvas) {
 
     ui::label(bar, "Title", "Glimmora", {0, 0}, {4, 0.6f}, 0.56f, pal::gold)->shadow = true;
 
-    top->txtCoins = pillNumber(bar, names::CoinsContainer, names::CoinsImg, "Images/coin", "txtCoins", 4.0f, 2.9f);
+    top->txtCoins =
+        pillNumber(bar, names::CoinsContainer, names::CoinsImg, "Images/coin", "txtCoins", 4.0f, 2.9f);
     top->txtGems = pillNumber(bar, names::GemsContainer, names::GemsImg, "Images/gem", "txtGems", 7.3f, 2.4f);
 
     // The gear beside the title opens the settings; near the middle, it stays on screen on a 4:3

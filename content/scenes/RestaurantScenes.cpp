@@ -6,27 +6,27 @@
 #include "content/templates/ResultScreens.h"
 #include "content/tutorial/TutorialScript.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
-#include "engine/core/Camera.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleBurst.h"
-#include "game/contract/UpgradePaths.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundGame.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/UpgradePaths.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/LevelCounterIcon.h"
 #include "game/level/LevelRuleLabel.h"
-#include "game/level/StarThresholdLabel.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
+#include "game/level/StarThresholdLabel.h"
 #include "game/meta/InteriorUpgrades.h"
 #include "game/ui/ScreenAnchor.h"
 #include "game/ui/ScreenBackdrop.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -116,9 +116,10 @@ GameTopBar* buildTopBar(SceneObject* canvas) {
     eng::Ref<eng::Image>* slots[3] = {&bar->imgStar1, &bar->imgStar2, &bar->imgStar3};
     for (int i = 0; i < 3; ++i) {
         const float x = -2.3f + 4.6f * marks[i];
-        *slots[i] = ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off", {x, 0.12f}, {0.48f, 0.48f});
-        eng::Text* goal = ui::label(coins, "Goal" + std::to_string(i + 1), "0", {x, -0.31f}, {0.66f, 0.26f}, 0.23f,
-                                    pal::gold);
+        *slots[i] =
+            ui::picture(coins, "Star" + std::to_string(i + 1), "Images/star_off", {x, 0.12f}, {0.48f, 0.48f});
+        eng::Text* goal = ui::label(coins, "Goal" + std::to_string(i + 1), "0", {x, -0.31f}, {0.66f, 0.26f},
+                                    0.23f, pal::gold);
         auto* threshold = goal->object().addComponent<StarThresholdLabel>();
         threshold->star = i + 1;
         threshold->text = goal;

@@ -6,6 +6,6 @@
 namespace eng {
 class Engine;
 class SceneObject;
-}
+}  // namespace eng
 
 void registerRestaurantScenes(eng::Engine& engine);

@@ -292,8 +292,14 @@ std::vector<EffectClips::Maker> EffectClips::makers() {
         {SoundPaths::Tomato, [] { return pop(SoundPaths::Tomato, 320, 150, 0.11f, 1500); }},
         {SoundPaths::Cash, &cash},
         {SoundPaths::CashRegister, &cashRegister},
-        {SoundPaths::CollectGem, [] { return arpeggio(SoundPaths::CollectGem, {84, 88, 91, 96}, 0.05f, Wave::Triangle, 0.55); }},
-        {SoundPaths::DoneDrink, [] { return arpeggio(SoundPaths::DoneDrink, {88, 95}, 0.09f, Wave::Sine, 0.6); }},
+        {SoundPaths::CollectGem,
+         [] {
+             return arpeggio(SoundPaths::CollectGem, {84, 88, 91, 96}, 0.05f, Wave::Triangle, 0.55);
+         }},
+        {SoundPaths::DoneDrink,
+         [] {
+             return arpeggio(SoundPaths::DoneDrink, {88, 95}, 0.09f, Wave::Sine, 0.6);
+         }},
         {SoundPaths::RecycleBin, &recycleBin},
         {SoundPaths::BuyTime, &buyTime},
         {SoundPaths::ClickCoin, [] { return pop(SoundPaths::ClickCoin, 1760, 1700, 0.05f, 0); }},
@@ -301,7 +307,10 @@ std::vector<EffectClips::Maker> EffectClips::makers() {
         {SoundPaths::CircleTutorial, &circleTutorial},
         {SoundPaths::GarbageThrow, &garbageThrow},
         {SoundPaths::Cooking, &cooking},
-        {SoundPaths::CookingDone, [] { return arpeggio(SoundPaths::CookingDone, {79, 84, 88}, 0.08f, Wave::Triangle, 0.7); }},
+        {SoundPaths::CookingDone,
+         [] {
+             return arpeggio(SoundPaths::CookingDone, {79, 84, 88}, 0.08f, Wave::Triangle, 0.7);
+         }},
         {SoundPaths::BurnWarning, &burnWarning},
         {SoundPaths::CustomerHello, &customerHello},
         {SoundPaths::CustomerAngry, &customerAngry},
@@ -309,8 +318,14 @@ std::vector<EffectClips::Maker> EffectClips::makers() {
         {SoundPaths::Eat, &eat},
         {SoundPaths::Drink, &drink},
         {SoundPaths::WheelSpin, &wheelSpin},
-        {SoundPaths::LevelWon, [] { return arpeggio(SoundPaths::LevelWon, {72, 76, 79, 84}, 0.14f, Wave::Square, 1.1); }},
-        {SoundPaths::LevelLost, [] { return arpeggio(SoundPaths::LevelLost, {67, 64, 60}, 0.2f, Wave::Triangle, 1.0); }},
+        {SoundPaths::LevelWon,
+         [] {
+             return arpeggio(SoundPaths::LevelWon, {72, 76, 79, 84}, 0.14f, Wave::Square, 1.1);
+         }},
+        {SoundPaths::LevelLost,
+         [] {
+             return arpeggio(SoundPaths::LevelLost, {67, 64, 60}, 0.2f, Wave::Triangle, 1.0);
+         }},
     };
 }
 

@@ -130,7 +130,8 @@ eng::AudioClip render(const Tune& tune) {
 }  // namespace
 
 std::vector<MusicClips::Maker> MusicClips::makers() {
-    return {{kMapTune.path, [] { return render(kMapTune); }}, {kShopTune.path, [] { return render(kShopTune); }}};
+    return {{kMapTune.path, [] { return render(kMapTune); }},
+            {kShopTune.path, [] { return render(kShopTune); }}};
 }
 
 std::vector<eng::AudioClip> MusicClips::make() {

@@ -25,7 +25,7 @@ struct SoundPaths {
     static constexpr const char* CircleTutorial = "Sound/circle_tutorial";
     // Stations, customers and screens.
     static constexpr const char* GarbageThrow = SoundKeys::GarbageThrow;  // named by the burn rule
-    static constexpr const char* Cooking = "Sound/cooking";  // loops
+    static constexpr const char* Cooking = "Sound/cooking";               // loops
     static constexpr const char* CookingDone = "Sound/cooking_done";
     static constexpr const char* BurnWarning = "Sound/burn_warning";  // each of a burn's last seconds
     static constexpr const char* CustomerHello = "Sound/customer_hello";

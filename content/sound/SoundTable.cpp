@@ -21,7 +21,7 @@ namespace {
 // clip the game plays before the thread reaches it is made there and then (each only once). The
 // thread is joined when the process ends.
 class ClipWarmer {
-public:
+  public:
     ~ClipWarmer() { join(); }
     void start(std::vector<eng::AudioClip> clips) {
         join();
@@ -33,7 +33,7 @@ public:
         if (worker_.joinable()) worker_.join();
     }
 
-private:
+  private:
     std::thread worker_;
 };
 
@@ -62,7 +62,9 @@ double SoundTable::synthesise() {
     return ms;
 }
 
-void SoundTable::waitUntilSynthesised() { warmer().join(); }
+void SoundTable::waitUntilSynthesised() {
+    warmer().join();
+}
 
 void SoundTable::buildSoundManager(eng::SceneObject& root) {
     using eng::ClipLibrary;

@@ -1,18 +1,18 @@
 #include "content/templates/CustomerTemplates.h"
 
 #include "content/scenes/ShopTheme.h"
-#include "content/ui/UiKit.h"
 #include "content/sound/SoundPaths.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Animator.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
 #include "game/level/PlayerController.h"
 #include "game/level/WalkingLegs.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ void buildCustomer(SceneObject& root, const std::string& face, eng::Color shirt)
     pc->smallOrderBanner = bubble(&root, "SmallOrderBanner", {1.55f, 1.1f}, {1.2f, 1.2f}, 1);
 
     eng::Image* reaction = ui::panel(&root, "Expressions", {-1.05f, 1.2f}, {1.2f, 0.9f}, pal::cream, 0.35f);
-    ui::picture(&reaction->object(), names::Reaction, "Graphics/CharacterExpressions/good", {0, 0.12f}, {0.55f, 0.55f});
+    ui::picture(&reaction->object(), names::Reaction, "Graphics/CharacterExpressions/good", {0, 0.12f},
+                {0.55f, 0.55f});
     SceneObject* gold = ui::node(&reaction->object(), names::GoldBonus, {0, -0.27f});
     ui::label(gold, names::GoldBonusCoins, "+1", {0, 0}, {1.1f, 0.3f}, 0.26f, pal::gold)->outline = true;
     reaction->object().setActive(false);

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "content/ui/UiKit.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Templates.h"
 #include "engine/os/BackButton.h"
 #include "engine/services/SponsoredCard.h"
 #include "engine/services/SponsoredCardService.h"
-#include "engine/core/Camera.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/flow/PauseGame.h"
 #include "game/meta/RatingPopup.h"
-#include "game/contract/TemplatePaths.h"
 #include "game/meta/Settings.h"
 #include "game/ui/PopupShowHide.h"
 

@@ -5,13 +5,13 @@
 #include "engine/core/Templates.h"
 #include "engine/os/BackButton.h"
 #include "engine/ui/ParticleBurst.h"
-#include "engine/ui/TapCooldown.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/LevelRuleLabel.h"
 #include "game/level/StarEffect.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ SceneObject* boosterPanel(SceneObject* parent, MissionPopup* popup, const char* 
     on->shape.outline = 0.04f;
     ui::label(&on->object(), "Label", "ON", {0.18f, 0.01f}, {0.9f, 0.36f}, 0.32f, pal::white)->outline = true;
     ui::picture(&on->object(), "Tick", "emoji:✅", {-0.45f, 0}, {0.36f, 0.36f});
-    eng::Image* glow = ui::panel(&on->object(), "Glow", {0, 0.85f}, {2.1f, 2.4f}, eng::Color::rgba(60, 190, 170, 60), 0.3f);
+    eng::Image* glow =
+        ui::panel(&on->object(), "Glow", {0, 0.85f}, {2.1f, 2.4f}, eng::Color::rgba(60, 190, 170, 60), 0.3f);
     glow->shape.outline = 0.08f;
     on->object().setActive(false);
     // The stock on a gold badge: the badge is drawn first, the count over it.
@@ -95,7 +96,8 @@ void missionPopup(SceneObject& root) {
     ui::picture(&goal->object(), "GoalCoin", "emoji:🪙", {1.0f, 0}, {0.52f, 0.52f});
     popup->coinsGoal =
         ui::label(&goal->object(), "coinsGoal", "0", {1.8f, 0}, {1.0f, 0.44f}, 0.42f, pal::ink);
-    ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.04f}, {6, 0.34f}, 0.28f, pal::ink, false);
+    ui::label(c, "BoostersCaption", "Boosters for this level", {0, 1.04f}, {6, 0.34f}, 0.28f, pal::ink,
+              false);
     SceneObject* types = ui::node(c, "LevelTypeContainer", {-3.75f, 2.55f});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         ui::picture(types, icon, icon, {0, 0}, {0.8f, 0.8f})->object().setActive(false);

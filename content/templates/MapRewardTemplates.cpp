@@ -4,9 +4,9 @@
 #include "content/ui/UiKit.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ParticleBurst.h"
+#include "game/contract/ObjectNames.h"
 #include "game/level/StarEffect.h"
 #include "game/meta/LevelUpPopup.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ void levelUpPopup(SceneObject& root) {
     burst->playOnEnable = true;
     rewardRow(&root, names::RewardCoins, names::RewardCoinsValue, "Images/coin", -1.55f);
     rewardRow(&root, names::RewardGems, names::RewardGemsValue, "Images/gem", 1.55f);
-    ui::button(card, "btnCollect", "COLLECT", {0, -2.1f}, {3.2f, 0.9f}, pal::rose, [popup] { popup->Collect(); });
+    ui::button(card, "btnCollect", "COLLECT", {0, -2.1f}, {3.2f, 0.9f}, pal::rose,
+               [popup] { popup->Collect(); });
 }
 
 }  // namespace

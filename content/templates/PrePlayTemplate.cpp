@@ -2,13 +2,13 @@
 
 #include "content/art/GamePalette.h"
 #include "content/ui/PopupCard.h"
-#include "engine/ui/TapCooldown.h"
 #include "content/ui/UiKit.h"
+#include "engine/ui/TapCooldown.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/ui/PopupShowHide.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -64,32 +64,39 @@ eng::Text* totalTag(SceneObject* parent, const char* name, const char* glyph, Ve
 
 void buildHeader(SceneObject* card, PrePlayPopup* popup) {
     popup->shopPicture = ui::picture(card, "ShopPicture", "Images/shop1", {-3.2f, 3.72f}, {0.8f, 0.8f});
-    popup->preplayShopTitle = ui::label(card, "preplayShopTitle", "", {0.4f, 3.72f}, {6.4f, 0.7f}, 0.6f, pal::rose);
+    popup->preplayShopTitle =
+        ui::label(card, "preplayShopTitle", "", {0.4f, 3.72f}, {6.4f, 0.7f}, 0.6f, pal::rose);
     popup->preplayShopTitle->shadow = true;
     ui::closeButton(card, {7.0f, 3.9f}, [popup] { popup->ClosePreplay(); });
 }
 
 void buildProgress(SceneObject* card, PrePlayPopup* popup) {
-    eng::Image* left = ui::panel(card, "ProgressPanel", {-3.45f, 0.55f}, {7.3f, 5.3f}, eng::Color::rgba(255, 236, 244), 0.35f);
+    eng::Image* left = ui::panel(card, "ProgressPanel", {-3.45f, 0.55f}, {7.3f, 5.3f},
+                                 eng::Color::rgba(255, 236, 244), 0.35f);
     (void)left;
-    popup->KitchenUpgradesLoaderTimer = ringBlock(card, "KitchenUpgradesLoaderTimer", "KitchenUpgradesLoaderPercentage",
-                                                  "Workshop", "emoji:🧵", -5.75f, kKitchenColor,
-                                                  popup->KitchenUpgradesLoaderPercentage);
-    popup->RestaurantLoaderTimer = ringBlock(card, "RestaurantLoaderTimer", "RestaurantLoaderPercentage", "Levels",
-                                             "emoji:⭐", -3.45f, kLevelsColor, popup->RestaurantLoaderPercentage);
+    popup->KitchenUpgradesLoaderTimer =
+        ringBlock(card, "KitchenUpgradesLoaderTimer", "KitchenUpgradesLoaderPercentage", "Workshop",
+                  "emoji:🧵", -5.75f, kKitchenColor, popup->KitchenUpgradesLoaderPercentage);
+    popup->RestaurantLoaderTimer =
+        ringBlock(card, "RestaurantLoaderTimer", "RestaurantLoaderPercentage", "Levels", "emoji:⭐", -3.45f,
+                  kLevelsColor, popup->RestaurantLoaderPercentage);
     popup->interiorUpgradesLoaderTimer =
-        ringBlock(card, "interiorUpgradesLoaderTimer", "interiorUpgradesLoaderPercentage", "Interior", "emoji:🛋️",
-                  -1.15f, kInteriorColor, popup->interiorUpgradesLoaderPercentage);
-    popup->BoostDishPriceSlider = decorRow(card, "BoostDishPriceSlider", "emoji:💰", "Prices", -0.2f, pal::gold);
-    popup->BoostCookingTimeSlider = decorRow(card, "BoostCookingTimeSlider", "emoji:⚡", "Speed", -0.75f, pal::coral);
+        ringBlock(card, "interiorUpgradesLoaderTimer", "interiorUpgradesLoaderPercentage", "Interior",
+                  "emoji:🛋️", -1.15f, kInteriorColor, popup->interiorUpgradesLoaderPercentage);
+    popup->BoostDishPriceSlider =
+        decorRow(card, "BoostDishPriceSlider", "emoji:💰", "Prices", -0.2f, pal::gold);
+    popup->BoostCookingTimeSlider =
+        decorRow(card, "BoostCookingTimeSlider", "emoji:⚡", "Speed", -0.75f, pal::coral);
     popup->TipsIncreaseSlider = decorRow(card, "TipsIncreaseSlider", "emoji:💝", "Tips", -1.3f, pal::lilac);
-    popup->ClientsWaitingTimeSlider = decorRow(card, "ClientsWaitingTimeSlider", "emoji:⏳", "Patience", -1.85f, pal::teal);
+    popup->ClientsWaitingTimeSlider =
+        decorRow(card, "ClientsWaitingTimeSlider", "emoji:⏳", "Patience", -1.85f, pal::teal);
 }
 
 void buildStatistics(SceneObject* card, PrePlayPopup* popup) {
     ui::panel(card, "StatsPanel", {3.75f, 0.55f}, {6.7f, 5.3f}, eng::Color::rgba(240, 236, 255), 0.35f);
     ui::label(card, "StatsTitle", "Your shop so far", {3.75f, 2.8f}, {5, 0.36f}, 0.32f, pal::ink);
-    popup->nbrCompletedLevels = statRow(card, "nbrCompletedLevels", "Levels won", "emoji:🏁", 2.15f, pal::rose);
+    popup->nbrCompletedLevels =
+        statRow(card, "nbrCompletedLevels", "Levels won", "emoji:🏁", 2.15f, pal::rose);
     popup->nbr3StarsLevels = statRow(card, "nbr3StarsLevels", "3 stars", "emoji:🌟", 1.6f, pal::gold);
     popup->nbr2StarsLevels = statRow(card, "nbr2StarsLevels", "2 stars", "emoji:⭐", 1.05f, pal::gold);
     popup->nbr1StarsLevels = statRow(card, "nbr1StarsLevels", "1 star", "emoji:✨", 0.5f, pal::gold);
@@ -116,7 +123,8 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     play->object().addComponent<eng::TapCooldown>();
     popup->PlayBtn = &play->object();
 
-    eng::Button* kitchen = ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);
+    eng::Button* kitchen =
+        ui::button(card, "upgradeKitchenBtn", "WORKSHOP", {-4.6f, -3.35f}, {3.2f, 0.85f}, kKitchenColor);
     auto* workshop = kitchen->object().addComponent<PopupShowHide>();
     workshop->PopupToShow.templatePath = TemplatePaths::KitchenUpgrades;
     // The workshop opens over this popup; closing it finds this one still open and opens no other.
@@ -124,8 +132,8 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     popup->upgradeKitchenBtn = &kitchen->object();
     popup->upgradeKitchenBtnShine = shine(card, "upgradeKitchenBtnShine", {-3.1f, -2.95f});
 
-    eng::Button* interior = ui::button(card, "upgradeInteriorBtn", "INTERIOR", {4.6f, -3.35f}, {3.2f, 0.85f}, kInteriorColor,
-                                       [popup] { popup->loadInteriorUpgradeScene(); });
+    eng::Button* interior = ui::button(card, "upgradeInteriorBtn", "INTERIOR", {4.6f, -3.35f}, {3.2f, 0.85f},
+                                       kInteriorColor, [popup] { popup->loadInteriorUpgradeScene(); });
     popup->upgradeInteriorBtn = &interior->object();
     popup->upgradeInteriorBtnShine = shine(card, "upgradeInteriorBtnShine", {6.1f, -2.95f});
 
@@ -135,14 +143,16 @@ void buildButtons(SceneObject* card, PrePlayPopup* popup) {
     unlock->addListener([offer] { offer->showPopup(); });
     popup->UnlockBtn = &unlock->object();
 
-    eng::Text* levelsNote = ui::label(card, "UnlockPreviousRestLevels",
-                                      "Win the last level of the shop before to open it for free, or open it now:",
-                                      {0, -2.55f}, {13, 0.34f}, 0.3f, pal::ink, false);
+    eng::Text* levelsNote =
+        ui::label(card, "UnlockPreviousRestLevels",
+                  "Win the last level of the shop before to open it for free, or open it now:", {0, -2.55f},
+                  {13, 0.34f}, 0.3f, pal::ink, false);
     popup->UnlockPreviousRestLevels = &levelsNote->object();
     eng::Text* firstNote = ui::label(card, "UnlockPreviousRestTxt", "Open the shops before this one first!",
                                      {0, -3.3f}, {12, 0.5f}, 0.42f, pal::coral);
     popup->UnlockPreviousRestTxt = &firstNote->object();
-    for (SceneObject* o : {&unlock->object(), &levelsNote->object(), &firstNote->object()}) o->setActive(false);
+    for (SceneObject* o : {&unlock->object(), &levelsNote->object(), &firstNote->object()})
+        o->setActive(false);
 }
 
 }  // namespace

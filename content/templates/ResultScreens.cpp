@@ -3,10 +3,10 @@
 #include "content/sound/SoundPaths.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
+#include "game/contract/ObjectNames.h"
 #include "game/flow/CustomerBuyTime.h"
 #include "game/flow/GameLost.h"
 #include "game/flow/GameWin.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 

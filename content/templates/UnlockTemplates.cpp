@@ -4,9 +4,9 @@
 #include "content/ui/UiKit.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/meta/UnlockRestaurant.h"
 #include "game/meta/UnlockRestaurantComplete.h"
-#include "game/contract/TemplatePaths.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void buildUnlockRestaurant(eng::SceneObject& root) {
     offer->coinsCost = ui::iconNumber(price, "coinsCost", "Images/coin", {-2.0f, 0}, 0.55f, pal::ink);
     offer->gemsCost = ui::iconNumber(price, "gemsCost", "Images/gem", {1.0f, 0}, 0.55f, pal::ink);
     offer->txtMissing = ui::label(card, "Missing", "", {0, -1.85f}, {8, 0.36f}, 0.32f, pal::coral);
-    ui::button(card, "btnBuy", "OPEN", {0, -2.55f}, {3.2f, 0.85f}, pal::teal, [offer] { offer->unlockRestaurants(); });
+    ui::button(card, "btnBuy", "OPEN", {0, -2.55f}, {3.2f, 0.85f}, pal::teal,
+               [offer] { offer->unlockRestaurants(); });
 }
 
 void buildUnlockRestaurantComplete(eng::SceneObject& root) {
@@ -62,11 +63,11 @@ void buildUnlockRestaurantComplete(eng::SceneObject& root) {
     confetti->count = 18;
     confetti->spread = 2.2f;
     confetti->playOnEnable = true;
-    ui::label(card, "Caption", "New customers, new goods, new levels.", {0, -0.9f}, {7.4f, 0.34f}, 0.3f, pal::ink,
-              false);
+    ui::label(card, "Caption", "New customers, new goods, new levels.", {0, -0.9f}, {7.4f, 0.34f}, 0.3f,
+              pal::ink, false);
     popup->PopupToShow = TemplatePaths::PrePlay;
-    popup->btnOpenRestaurant = ui::button(card, "btnOpenRestaurant", "LET'S GO", {0, -2.2f}, {3.4f, 0.95f}, pal::rose,
-                                          [popup] { popup->OpenRestaurant(); });
+    popup->btnOpenRestaurant = ui::button(card, "btnOpenRestaurant", "LET'S GO", {0, -2.2f}, {3.4f, 0.95f},
+                                          pal::rose, [popup] { popup->OpenRestaurant(); });
     popup->btnAwesome = ui::button(card, "btnAwesome", "AWESOME!", {0, -2.2f}, {3.4f, 0.95f}, pal::teal);
     closeOnClick(popup->btnAwesome.get(), root);
 }

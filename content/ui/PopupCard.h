@@ -25,10 +25,11 @@ eng::Image* progressRing(eng::SceneObject* parent, const std::string& name, eng:
                          eng::Color color);
 
 // A read-only slider drawn as a bar whose fill follows the value (0 at first).
-eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color color);
+eng::Slider* meter(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                   eng::Color color);
 
 // A picture and a number label to its right; returns the label, named `name`.
-eng::Text* iconNumber(eng::SceneObject* parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                      float height, eng::Color color);
+eng::Text* iconNumber(eng::SceneObject* parent, const std::string& name, const std::string& sprite,
+                      eng::Vec2 at, float height, eng::Color color);
 
 }  // namespace ui

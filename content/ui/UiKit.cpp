@@ -1,7 +1,7 @@
 #include "content/ui/UiKit.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/TapCooldown.h"
 
 namespace ui {
@@ -13,15 +13,15 @@ eng::SceneObject* node(eng::SceneObject* parent, const std::string& name, eng::V
     return o;
 }
 
-eng::Image* picture(eng::SceneObject* parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                    eng::Vec2 size) {
+eng::Image* picture(eng::SceneObject* parent, const std::string& name, const std::string& sprite,
+                    eng::Vec2 at, eng::Vec2 size) {
     auto* img = node(parent, name, at, size)->addComponent<eng::Image>(sprite);
     img->raycastTarget = false;
     return img;
 }
 
-eng::Image* panel(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color color,
-                  float cornerRadius) {
+eng::Image* panel(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                  eng::Color color, float cornerRadius) {
     auto* img = node(parent, name, at, size)->addComponent<eng::Image>();
     img->color = color;
     img->shape.kind = eng::ShapeKind::Rounded;
@@ -38,8 +38,8 @@ eng::Text* label(eng::SceneObject* parent, const std::string& name, const std::s
     return t;
 }
 
-eng::Button* button(eng::SceneObject* parent, const std::string& name, const std::string& caption, eng::Vec2 at,
-                    eng::Vec2 size, eng::Color color, std::function<void()> onClick) {
+eng::Button* button(eng::SceneObject* parent, const std::string& name, const std::string& caption,
+                    eng::Vec2 at, eng::Vec2 size, eng::Color color, std::function<void()> onClick) {
     eng::SceneObject* o = node(parent, name, at, size);
     auto* face = o->addComponent<eng::Image>();
     face->color = color;
@@ -49,14 +49,15 @@ eng::Button* button(eng::SceneObject* parent, const std::string& name, const std
     auto* b = o->addComponent<eng::Button>();
     if (onClick) b->addListener(std::move(onClick));
     if (!caption.empty()) {
-        auto* t = label(o, "Label", caption, {0, 0.02f}, {size.x * 0.9f, size.y * 0.8f}, size.y * 0.45f, palette::white);
+        auto* t = label(o, "Label", caption, {0, 0.02f}, {size.x * 0.9f, size.y * 0.8f}, size.y * 0.45f,
+                        palette::white);
         t->outline = true;
     }
     return b;
 }
 
-eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color fill,
-                float amount) {
+eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                eng::Color fill, float amount) {
     eng::Image* track = panel(parent, name + "Track", at, size, palette::shade, size.y / 2);
     eng::Image* value = panel(&track->object(), name, {0, 0}, size, fill, size.y / 2);
     value->fillMethod = eng::FillMethod::Horizontal;
@@ -76,8 +77,9 @@ eng::Image* xpBadge(eng::SceneObject* parent, const std::string& name, eng::Vec2
 }
 
 eng::Image* backdrop(eng::SceneObject* parent) {
-    auto* img = node(parent, "Backdrop", {0, 0}, {eng::Camera::kViewWidth * 1.5f, eng::Camera::kViewHeight * 1.5f})
-                    ->addComponent<eng::Image>();
+    auto* img =
+        node(parent, "Backdrop", {0, 0}, {eng::Camera::kViewWidth * 1.5f, eng::Camera::kViewHeight * 1.5f})
+            ->addComponent<eng::Image>();
     img->color = palette::shade;
     img->raycastTarget = true;  // nothing behind a popup takes a tap
     // Nor does the popup itself while it pops in: a tap meant for the game below must not press it.

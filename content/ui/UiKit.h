@@ -18,26 +18,27 @@ namespace ui {
 namespace palette = GamePalette;
 
 // A plain named object at a local position, with a size for taps and layout.
-eng::SceneObject* node(eng::SceneObject* parent, const std::string& name, eng::Vec2 at = {}, eng::Vec2 size = {});
+eng::SceneObject* node(eng::SceneObject* parent, const std::string& name, eng::Vec2 at = {},
+                       eng::Vec2 size = {});
 
 // A picture from the art table (a resource path, "emoji:GLYPH" or "shape:NAME").
-eng::Image* picture(eng::SceneObject* parent, const std::string& name, const std::string& sprite, eng::Vec2 at,
-                    eng::Vec2 size);
+eng::Image* picture(eng::SceneObject* parent, const std::string& name, const std::string& sprite,
+                    eng::Vec2 at, eng::Vec2 size);
 
 // A rounded panel in one colour; outline and gloss as the shape style gives.
-eng::Image* panel(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color color,
-                  float cornerRadius = 0.3f);
+eng::Image* panel(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                  eng::Color color, float cornerRadius = 0.3f);
 
 eng::Text* label(eng::SceneObject* parent, const std::string& name, const std::string& text, eng::Vec2 at,
                  eng::Vec2 size, float fontSize, eng::Color color = palette::ink, bool bold = true);
 
 // A pill-shaped button with a caption; `onClick` runs on every click.
-eng::Button* button(eng::SceneObject* parent, const std::string& name, const std::string& caption, eng::Vec2 at,
-                    eng::Vec2 size, eng::Color color, std::function<void()> onClick = nullptr);
+eng::Button* button(eng::SceneObject* parent, const std::string& name, const std::string& caption,
+                    eng::Vec2 at, eng::Vec2 size, eng::Color color, std::function<void()> onClick = nullptr);
 
 // A horizontal bar: a dark track with a fill image whose fill amount shows a value.
-eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color fill,
-                float amount = 1);
+eng::Image* bar(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                eng::Color fill, float amount = 1);
 
 // The experience icon: a round badge reading "XP", never to be taken for a star.
 eng::Image* xpBadge(eng::SceneObject* parent, const std::string& name, eng::Vec2 at, float diameter);

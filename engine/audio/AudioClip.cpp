@@ -45,7 +45,9 @@ const AudioClip::Data& AudioClip::resolved() const {
     return d;
 }
 
-bool AudioClip::ready() const { return !data_ || data_->made.load(std::memory_order_acquire); }
+bool AudioClip::ready() const {
+    return !data_ || data_->made.load(std::memory_order_acquire);
+}
 
 const std::string& AudioClip::name() const {
     static const std::string none;

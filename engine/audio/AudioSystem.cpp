@@ -4,10 +4,16 @@
 
 namespace eng {
 
-std::unique_ptr<AudioSystem> AudioSystem::makeDefault() { return std::make_unique<SilentAudioSystem>(); }
-AudioSystem& AudioSystem::instance() { return ServiceRegistry::get<AudioSystem>(); }
+std::unique_ptr<AudioSystem> AudioSystem::makeDefault() {
+    return std::make_unique<SilentAudioSystem>();
+}
+AudioSystem& AudioSystem::instance() {
+    return ServiceRegistry::get<AudioSystem>();
+}
 // The registry destroys the old system first, so a device is closed before another one opens.
-void AudioSystem::install(std::unique_ptr<AudioSystem> system) { ServiceRegistry::install(std::move(system)); }
+void AudioSystem::install(std::unique_ptr<AudioSystem> system) {
+    ServiceRegistry::install(std::move(system));
+}
 
 VoiceId AudioSystem::newVoiceId() {
     static uint64_t next = 0;

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
-
 #include "engine/core/ServiceRegistry.h"
 
 namespace eng {

@@ -14,7 +14,7 @@
 namespace eng {
 
 class Behaviour : public Component {
-public:
+  public:
     // Calls fn once after delay seconds (game time unless clock is Clock::Real).
     void invoke(std::string name, double delay, std::function<void()> fn, Clock clock = Clock::Game);
     // Calls fn after delay seconds and then every period seconds.

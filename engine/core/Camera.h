@@ -24,7 +24,7 @@ struct Camera {
 };
 
 struct Screen {
-    int width = 1280;   // pixels of the drawable area
+    int width = 1280;  // pixels of the drawable area
     int height = 720;
     float dpiScale = 1;  // drawable pixels per window point (2 on a high-DPI window)
 };

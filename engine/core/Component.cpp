@@ -14,6 +14,8 @@ void Component::setEnabled(bool enabled) {
         Lifecycle::disableComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && alive() && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && alive() && object_->activeInHierarchy();
+}
 
 }  // namespace eng

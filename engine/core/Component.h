@@ -13,7 +13,7 @@ class SceneObject;
 struct TapEvent;
 
 class Component : public Handled {
-public:
+  public:
     ~Component() override = default;
 
     SceneObject& object() const { return *object_; }
@@ -36,7 +36,7 @@ public:
     // still popping in).
     virtual bool holdsTapsBack() const { return false; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void awake() {}
@@ -49,7 +49,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class Lifecycle;

@@ -36,7 +36,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 SceneObject* Engine::create(std::string name, SceneObject* parent) {
     if (parent && parent->alive()) {
@@ -98,8 +100,8 @@ SceneObject* Engine::find(std::string_view path) const {
 
 void Engine::destroyObject(SceneObject* object) {
     Lifecycle::destroySubtree(*object);
-    std::unique_ptr<SceneObject> owned = object->parent() ? object->parent()->detachChild(object)
-                                                         : object->scene()->detachRoot(object);
+    std::unique_ptr<SceneObject> owned =
+        object->parent() ? object->parent()->detachChild(object) : object->scene()->detachRoot(object);
     if (owned) bury(std::move(owned));
 }
 
@@ -177,10 +179,12 @@ void Engine::runFixedSteps() {
         time_.fixedAccumulator -= Time::fixedDeltaTime;
         stepped = true;
         for (Component* c : fixedList_)
-            if (c->alive() && Lifecycle::started(*c) && c->isActiveAndEnabled()) Lifecycle::runFixedUpdate(*c);
+            if (c->alive() && Lifecycle::started(*c) && c->isActiveAndEnabled())
+                Lifecycle::runFixedUpdate(*c);
         physics_->step();
     }
-    if (stepped) std::erase_if(fixedList_, [](Component* c) { return !c->alive() || !Lifecycle::fixedUpdates(*c); });
+    if (stepped)
+        std::erase_if(fixedList_, [](Component* c) { return !c->alive() || !Lifecycle::fixedUpdates(*c); });
 }
 
 void Engine::runStarts() {

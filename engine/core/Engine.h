@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Camera.h"
 #include "engine/time/Random.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -27,7 +27,7 @@ class TapRouter;
 class PhysicsWorld;
 
 class Engine {
-public:
+  public:
     explicit Engine(uint64_t seed = 5489u);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -103,7 +103,7 @@ public:
     };
     PhaseCounts phaseCounts() const { return {startList_.size(), updateList_.size(), fixedList_.size()}; }
 
-private:
+  private:
     template <class Fn>
     static void visit(SceneObject* o, Fn& fn, bool activeOnly) {
         if (activeOnly && !o->activeSelf()) return;
@@ -152,7 +152,7 @@ private:
 
 // RAII form of beginBuild/endBuild.
 class BuildBatch {
-public:
+  public:
     BuildBatch() { Engine::current().beginBuild(); }
     ~BuildBatch() { Engine::current().endBuild(); }
     BuildBatch(const BuildBatch&) = delete;

@@ -12,14 +12,14 @@ namespace eng {
 class Handled;
 
 struct HandleId {
-    uint32_t index = 0;       // 0 is never a valid slot
+    uint32_t index = 0;  // 0 is never a valid slot
     uint32_t generation = 0;
     friend bool operator==(HandleId, HandleId) = default;
     bool empty() const { return index == 0; }
 };
 
 class HandleTable {
-public:
+  public:
     static HandleTable& global();
 
     HandleId acquire(Handled* owner);
@@ -31,7 +31,7 @@ public:
     }
     size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
 
-private:
+  private:
     HandleTable() { slots_.push_back({}); }
     struct Slot {
         Handled* owner = nullptr;
@@ -43,7 +43,7 @@ private:
 
 // Base of everything a Ref can point at. Not copyable: a handle names one living thing.
 class Handled {
-public:
+  public:
     Handled() : id_(HandleTable::global().acquire(this)) {}
     Handled(const Handled&) = delete;
     Handled& operator=(const Handled&) = delete;
@@ -52,7 +52,7 @@ public:
     HandleId handleId() const { return id_; }
     bool alive() const { return alive_; }
 
-protected:
+  protected:
     friend class Lifecycle;
     // Makes every Ref to this read as empty; called when the owner is destroyed.
     void releaseHandle() {
@@ -61,7 +61,7 @@ protected:
         HandleTable::global().release(id_);
     }
 
-private:
+  private:
     HandleId id_;
     bool alive_ = true;
 };

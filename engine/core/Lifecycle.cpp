@@ -4,10 +4,18 @@
 
 namespace eng {
 
-bool Lifecycle::awoken(const Component& c) { return c.awoken_; }
-bool Lifecycle::started(const Component& c) { return c.started_; }
-bool Lifecycle::updates(const Component& c) { return c.updates_; }
-bool Lifecycle::fixedUpdates(const Component& c) { return c.fixedUpdates_; }
+bool Lifecycle::awoken(const Component& c) {
+    return c.awoken_;
+}
+bool Lifecycle::started(const Component& c) {
+    return c.started_;
+}
+bool Lifecycle::updates(const Component& c) {
+    return c.updates_;
+}
+bool Lifecycle::fixedUpdates(const Component& c) {
+    return c.fixedUpdates_;
+}
 
 void Lifecycle::wake(Component& c) {
     if (!c.alive()) return;
@@ -93,7 +101,11 @@ void Lifecycle::runStart(Component& c) {
     c.started_ = true;
     c.start();
 }
-void Lifecycle::runUpdate(Component& c) { c.update(); }
-void Lifecycle::runFixedUpdate(Component& c) { c.fixedUpdate(); }
+void Lifecycle::runUpdate(Component& c) {
+    c.update();
+}
+void Lifecycle::runFixedUpdate(Component& c) {
+    c.fixedUpdate();
+}
 
 }  // namespace eng

@@ -8,7 +8,7 @@ class Component;
 class SceneObject;
 
 class Lifecycle {
-public:
+  public:
     // awake() once, then onEnable() if the component is enabled on an active object.
     static void wake(Component& c);
     static void enableSubtree(SceneObject& o);
@@ -27,7 +27,7 @@ public:
     static void runUpdate(Component& c);
     static void runFixedUpdate(Component& c);
 
-private:
+  private:
     static void releaseSubtree(SceneObject& o);
 };
 

@@ -20,9 +20,12 @@ LogState& state() {
 
 const char* prefix(Level level) {
     switch (level) {
-        case Level::Info: return "info: ";
-        case Level::Warning: return "warning: ";
-        case Level::Error: return "error: ";
+        case Level::Info:
+            return "info: ";
+        case Level::Warning:
+            return "warning: ";
+        case Level::Error:
+            return "error: ";
     }
     return "";
 }
@@ -37,9 +40,15 @@ void write(Level level, std::string_view message) {
     s.lines.push_back(std::move(line));
 }
 
-const std::vector<std::string>& history() { return state().lines; }
-void clearHistory() { state().lines.clear(); }
-void setEcho(bool echoToStderr) { state().echo = echoToStderr; }
+const std::vector<std::string>& history() {
+    return state().lines;
+}
+void clearHistory() {
+    state().lines.clear();
+}
+void setEcho(bool echoToStderr) {
+    state().echo = echoToStderr;
+}
 
 bool contains(std::string_view fragment) {
     for (const auto& line : state().lines)

@@ -11,9 +11,15 @@ namespace eng::log {
 enum class Level { Info, Warning, Error };
 
 void write(Level level, std::string_view message);
-inline void info(std::string_view message) { write(Level::Info, message); }
-inline void warning(std::string_view message) { write(Level::Warning, message); }
-inline void error(std::string_view message) { write(Level::Error, message); }
+inline void info(std::string_view message) {
+    write(Level::Info, message);
+}
+inline void warning(std::string_view message) {
+    write(Level::Warning, message);
+}
+inline void error(std::string_view message) {
+    write(Level::Error, message);
+}
 
 // The most recent lines, oldest first (bounded, so a chatty loop cannot grow it without end).
 const std::vector<std::string>& history();

@@ -12,7 +12,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -31,7 +31,7 @@ public:
     // Destroys every root (their children with them).
     void destroyAll();
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     std::unique_ptr<SceneObject> detachRoot(SceneObject* root);

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 std::vector<std::string> SceneManager::sceneNames() const {
     std::vector<std::string> names;

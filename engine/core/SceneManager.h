@@ -16,13 +16,13 @@ namespace eng {
 class Scene;
 
 class SceneLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return name_; }
 
-private:
+  private:
     friend class SceneManager;
     explicit SceneLoad(std::string name) : name_(std::move(name)) {}
     std::string name_;
@@ -31,7 +31,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     void registerScene(std::string name, Builder builder);
@@ -59,7 +59,7 @@ public:
     // Called by the engine at the start of every frame.
     void advanceLoads();
 
-private:
+  private:
     void activate(const std::string& name);
 
     std::map<std::string, Builder> builders_;

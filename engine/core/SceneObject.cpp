@@ -19,7 +19,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float safeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 
@@ -53,7 +55,9 @@ void SceneObject::setActive(bool active) {
     if (!was && now) Lifecycle::enableSubtree(*this);
 }
 
-SceneObject* SceneObject::createChild(std::string name) { return Engine::current().create(std::move(name), this); }
+SceneObject* SceneObject::createChild(std::string name) {
+    return Engine::current().create(std::move(name), this);
+}
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -74,7 +78,8 @@ void SceneObject::destroyComponent(Component* component) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
@@ -146,7 +151,9 @@ void SceneObject::setSiblingIndex(int index) {
         if (auto self = scene_->detachRoot(this)) scene_->adoptRoot(std::move(self), index);
 }
 
-void SceneObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void SceneObject::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 bool SceneObject::isChildOf(const SceneObject& ancestor) const {
     for (const SceneObject* o = parent_; o; o = o->parent_)
@@ -185,9 +192,13 @@ Vec3 SceneObject::worldToLocal(Vec3 world) const {
     return {safeDiv(r.x, localScale_.x), safeDiv(r.y, localScale_.y), inParent.z - localPosition_.z};
 }
 
-Vec3 SceneObject::position() const { return parent_ ? parent_->localToWorld(localPosition_) : localPosition_; }
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->localToWorld(localPosition_) : localPosition_;
+}
 
-void SceneObject::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->worldToLocal(world) : world; }
+void SceneObject::setPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->worldToLocal(world) : world;
+}
 
 Vec3 SceneObject::lossyScale() const {
     Vec3 s = localScale_;

@@ -21,7 +21,7 @@ namespace eng {
 class Scene;
 
 class SceneObject final : public Handled {
-public:
+  public:
     ~SceneObject() override;
 
     // --- identity ---
@@ -42,7 +42,9 @@ public:
     SceneObject* parent() const { return parent_; }
     Scene* scene() const { return scene_; }
     size_t childCount() const { return children_.size(); }
-    SceneObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     SceneObject* createChild(std::string name);
     // Re-parents this object (nullptr: a root of its scene), appended as the last child. With
     // keepWorldPosition the world position and scale stay as they are; otherwise the local layout does.
@@ -129,7 +131,7 @@ public:
     // Removes one component: its onDisable/onDestroy run now, its memory goes at the end of the frame.
     void destroyComponent(Component* component);
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Lifecycle;
@@ -166,6 +168,8 @@ private:
 
 // Destroys an object with its children (nullptr is ignored). Refs read as empty at once.
 void destroy(SceneObject* object);
-inline void destroy(const Ref<SceneObject>& object) { destroy(object.get()); }
+inline void destroy(const Ref<SceneObject>& object) {
+    destroy(object.get());
+}
 
 }  // namespace eng

@@ -15,7 +15,9 @@ std::size_t ServiceRegistry::nextId() {
     return slots().size() - 1;
 }
 
-std::unique_ptr<Service>& ServiceRegistry::slot(std::size_t id) { return slots()[id]; }
+std::unique_ptr<Service>& ServiceRegistry::slot(std::size_t id) {
+    return slots()[id];
+}
 
 void ServiceRegistry::resetAll() {
     for (auto it = slots().rbegin(); it != slots().rend(); ++it) it->reset();

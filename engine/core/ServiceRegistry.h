@@ -16,12 +16,12 @@ namespace eng {
 
 // Base of every registered service, so the registry can own them without knowing their types.
 class Service {
-public:
+  public:
     virtual ~Service() = default;
 };
 
 class ServiceRegistry {
-public:
+  public:
     // The installed T, or T::makeDefault() made on first use.
     template <class T>
     static T& get() {
@@ -40,7 +40,7 @@ public:
     // Every service back to its default, the most recently registered type first.
     static void resetAll();
 
-private:
+  private:
     template <class T>
     static std::size_t idOf() {
         static const std::size_t id = nextId();

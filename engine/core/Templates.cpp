@@ -5,9 +5,13 @@
 
 namespace eng {
 
-void Templates::add(std::string path, Builder builder) { builders_[std::move(path)] = std::move(builder); }
+void Templates::add(std::string path, Builder builder) {
+    builders_[std::move(path)] = std::move(builder);
+}
 
-bool Templates::has(std::string_view path) const { return builders_.find(path) != builders_.end(); }
+bool Templates::has(std::string_view path) const {
+    return builders_.find(path) != builders_.end();
+}
 
 std::vector<std::string> Templates::paths() const {
     std::vector<std::string> out;

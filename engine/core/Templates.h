@@ -18,7 +18,7 @@ enum class Layout {
 };
 
 class Templates {
-public:
+  public:
     using Builder = std::function<void(SceneObject& root)>;
 
     void add(std::string path, Builder builder);
@@ -27,9 +27,10 @@ public:
 
     // A copy of the template under parent (a root of the active scene when parent is null), woken
     // after it is built. Returns nullptr, with a log line, when no template has that path.
-    SceneObject* instantiate(std::string_view path, SceneObject* parent = nullptr, Layout layout = Layout::Keep);
+    SceneObject* instantiate(std::string_view path, SceneObject* parent = nullptr,
+                             Layout layout = Layout::Keep);
 
-private:
+  private:
     std::map<std::string, Builder, std::less<>> builders_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/input/TapRouter.h"
 #include "engine/core/Log.h"
+#include "engine/input/TapRouter.h"
 
 namespace eng {
 
@@ -22,8 +22,7 @@ HeadlessDriver::~HeadlessDriver() {
 }
 
 void HeadlessDriver::step() {
-    if (options_.clockFollowsFrames)
-        clock_->advance(std::chrono::duration<double>(options_.frameSeconds));
+    if (options_.clockFollowsFrames) clock_->advance(std::chrono::duration<double>(options_.frameSeconds));
     engine_->frame(options_.frameSeconds);
 }
 
@@ -31,7 +30,9 @@ void HeadlessDriver::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) step();
 }
 
-void HeadlessDriver::runFor(double seconds) { stepFrames(framesFor(seconds)); }
+void HeadlessDriver::runFor(double seconds) {
+    stepFrames(framesFor(seconds));
+}
 
 int HeadlessDriver::framesFor(double seconds) const {
     // Whole frames; the small epsilon keeps 1.0 s from needing a 61st frame through rounding.
@@ -65,6 +66,8 @@ bool HeadlessDriver::tap(SceneObject& object) {
     return engine_->input().tap({p.x, p.y}) != nullptr;
 }
 
-SceneObject* HeadlessDriver::tapAt(Vec2 point) { return engine_->input().tap(point); }
+SceneObject* HeadlessDriver::tapAt(Vec2 point) {
+    return engine_->input().tap(point);
+}
 
 }  // namespace eng

@@ -19,7 +19,7 @@
 namespace eng {
 
 class HeadlessDriver {
-public:
+  public:
     struct Options {
         uint64_t seed = 12345;
         double frameSeconds = 1.0 / 60.0;
@@ -63,7 +63,7 @@ public:
     // Taps a scene point now, as the window would, held back or not; returns the object that took it.
     SceneObject* tapAt(Vec2 point);
 
-private:
+  private:
     Options options_;
     std::unique_ptr<Engine> engine_;
     SettableClock* clock_ = nullptr;  // non-owning: installed in DeviceClock

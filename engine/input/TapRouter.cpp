@@ -35,7 +35,9 @@ bool visibleAt(const SceneObject& o, Vec2 point) {
     return true;
 }
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 // Whether the point lies within the object's rect grown to the minimum touch size around its centre.
 bool withinTouchReach(const SceneObject& o, Vec2 point) {
@@ -104,7 +106,8 @@ SceneObject* TapRouter::tap(Vec2 point) {
     for (bool first : {true, false})
         for (size_t i = 0; guard && i < receiver->components().size(); ++i) {
             Component* c = receiver->components()[i].get();
-            if (c->alive() && c->enabled() && c->handlesTaps() && c->hearsTapsFirst() == first) c->onTap(event);
+            if (c->alive() && c->enabled() && c->handlesTaps() && c->hearsTapsFirst() == first)
+                c->onTap(event);
         }
     return receiver;
 }
@@ -114,11 +117,21 @@ void TapRouter::dispatchPending() {
     pending_.clear();
     for (const Pending& e : events) {
         switch (e.kind) {
-            case Pending::Tap: tap(e.point); break;
-            case Pending::Down: pointerDown(e.point); break;
-            case Pending::Move: pointerMove(e.point); break;
-            case Pending::Up: pointerUp(e.point); break;
-            case Pending::Scroll: scroll(e.point, e.notches); break;
+            case Pending::Tap:
+                tap(e.point);
+                break;
+            case Pending::Down:
+                pointerDown(e.point);
+                break;
+            case Pending::Move:
+                pointerMove(e.point);
+                break;
+            case Pending::Up:
+                pointerUp(e.point);
+                break;
+            case Pending::Scroll:
+                scroll(e.point, e.notches);
+                break;
         }
     }
 }
@@ -151,7 +164,8 @@ void TapRouter::pointerMove(Vec2 point) {
                 dragObject_ = o;
                 break;
             }
-        if (SceneObject* o = dragObject_.get()) dragHandlerOf(*o)->onBeginDrag({pressPoint_, point, point - pressPoint_});
+        if (SceneObject* o = dragObject_.get())
+            dragHandlerOf(*o)->onBeginDrag({pressPoint_, point, point - pressPoint_});
         delta = {};  // the begin event carried the movement so far
     }
     lastPoint_ = point;

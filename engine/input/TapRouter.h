@@ -33,7 +33,7 @@ struct DragEvent {
 
 // Implemented by components that follow drags (next to their Component base).
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void onBeginDrag(const DragEvent&) {}
     virtual void onDrag(const DragEvent&) {}
@@ -45,7 +45,7 @@ public:
 };
 
 class TapRouter {
-public:
+  public:
     // The smallest touch target in scene units: 48 dp on a 6-inch 20:9 phone, whose 10-unit-high view
     // is about 2.46 inches tall (48 dp = 0.3 inch = 1.22 units).
     static constexpr float kMinTouchSize = 1.2f;
@@ -78,7 +78,7 @@ public:
     // object that held it back.
     SceneObject* tap(Vec2 point);
 
-private:
+  private:
     struct Pending {
         enum Kind { Tap, Down, Move, Up, Scroll } kind;
         Vec2 point;

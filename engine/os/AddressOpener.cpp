@@ -15,7 +15,8 @@ namespace eng {
 namespace {
 // Only addresses the game itself composes are opened; anything else is refused outright.
 bool allowedScheme(const std::string& address) {
-    return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0 || address.rfind("mailto:", 0) == 0;
+    return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0 ||
+           address.rfind("mailto:", 0) == 0;
 }
 
 #if defined(__linux__)
@@ -36,13 +37,21 @@ bool systemHandlerPresent() {
     }
 }
 #else
-bool systemHandlerPresent() { return true; }
+bool systemHandlerPresent() {
+    return true;
+}
 #endif
 }  // namespace
 
-std::unique_ptr<AddressOpener> AddressOpener::makeDefault() { return std::make_unique<SystemAddressOpener>(); }
-AddressOpener& AddressOpener::instance() { return ServiceRegistry::get<AddressOpener>(); }
-void AddressOpener::install(std::unique_ptr<AddressOpener> opener) { ServiceRegistry::install(std::move(opener)); }
+std::unique_ptr<AddressOpener> AddressOpener::makeDefault() {
+    return std::make_unique<SystemAddressOpener>();
+}
+AddressOpener& AddressOpener::instance() {
+    return ServiceRegistry::get<AddressOpener>();
+}
+void AddressOpener::install(std::unique_ptr<AddressOpener> opener) {
+    ServiceRegistry::install(std::move(opener));
+}
 
 bool SystemAddressOpener::open(const std::string& address) {
     if (!allowedScheme(address)) {

@@ -11,7 +11,7 @@
 namespace eng {
 
 class AddressOpener : public Service {
-public:
+  public:
     virtual ~AddressOpener() = default;
     // Returns whether the system accepted the address.
     virtual bool open(const std::string& address) = 0;
@@ -22,13 +22,13 @@ public:
 };
 
 class SystemAddressOpener final : public AddressOpener {
-public:
+  public:
     bool open(const std::string& address) override;
 };
 
 // Test double: remembers what it was asked to open.
 class RecordingAddressOpener final : public AddressOpener {
-public:
+  public:
     bool open(const std::string& address) override {
         opened.push_back(address);
         return true;

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-AppLifecycle& AppLifecycle::instance() { return ServiceRegistry::get<AppLifecycle>(); }
+AppLifecycle& AppLifecycle::instance() {
+    return ServiceRegistry::get<AppLifecycle>();
+}
 
 void AppLifecycle::enterBackground() {
     if (inBackground_) return;

@@ -11,7 +11,7 @@ namespace eng {
 using SystemTime = std::chrono::system_clock::time_point;
 
 class DeviceClock : public Service {
-public:
+  public:
     virtual ~DeviceClock() = default;
     // The current instant (UTC-based); local-time views are made with the helpers in LocalTime.h.
     virtual SystemTime now() const = 0;
@@ -22,20 +22,22 @@ public:
 };
 
 class SystemClock final : public DeviceClock {
-public:
+  public:
     SystemTime now() const override { return std::chrono::system_clock::now(); }
 };
 
 // A clock that stands still until a test moves it.
 class SettableClock final : public DeviceClock {
-public:
+  public:
     explicit SettableClock(SystemTime start = SystemTime{}) : now_(start) {}
     SystemTime now() const override { return now_; }
     void set(SystemTime t) { now_ = t; }
     template <class Duration>
-    void advance(Duration d) { now_ += std::chrono::duration_cast<SystemTime::duration>(d); }
+    void advance(Duration d) {
+        now_ += std::chrono::duration_cast<SystemTime::duration>(d);
+    }
 
-private:
+  private:
     SystemTime now_;
 };
 

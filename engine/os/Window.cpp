@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/TapRouter.h"
 #include "engine/os/AppLifecycle.h"
 #include "engine/os/BackButton.h"
 #include "engine/os/FramePacer.h"
 #include "engine/os/FrameStats.h"
-#include "engine/core/Log.h"
 #include "engine/os/WindowEvents.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ViewMapping.h"
@@ -40,7 +40,8 @@ bool headlessDriver(std::string_view driver) {
 // machine without a graphics card): SDL's own software renderer is then several times cheaper.
 bool softwareRasterisedGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
         return false;
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -168,7 +169,9 @@ void Window::run(Engine& engine) {
     closing_ = false;
     refreshScreen(engine);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / ticksPerSecond; };
+    auto since = [&](Uint64 from) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - from) / ticksPerSecond;
+    };
     FramePacer pacer(displayHz(), vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!closing_) {

@@ -1,7 +1,7 @@
 #pragma once
 // What one SDL event means to the game, worked out without a window: pointer presses, drags and
-// releases in scene units, the mouse wheel, the back key, full screen, quitting, resizing and the app going to the
-// background. A touch reaches the game once: SDL's mouse copies of touches and touch copies of mouse
+// releases in scene units, the mouse wheel, the back key, full screen, quitting, resizing and the app going
+// to the background. A touch reaches the game once: SDL's mouse copies of touches and touch copies of mouse
 // clicks are dropped here, so a finger on a touch screen never taps twice.
 
 #include <cstdint>

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-void PhysicsWorld::add(TriggerArea* area) { areas_.emplace_back(area); }
+void PhysicsWorld::add(TriggerArea* area) {
+    areas_.emplace_back(area);
+}
 
 void PhysicsWorld::remove(TriggerArea* area) {
     std::erase_if(areas_, [&](const Ref<TriggerArea>& r) { return r.get() == area || !r; });

@@ -12,13 +12,13 @@ class Engine;
 class TriggerArea;
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
     void add(TriggerArea* area);
     void remove(TriggerArea* area);
     void step();
 
-private:
+  private:
     [[maybe_unused]] Engine& engine_;
     std::vector<Ref<TriggerArea>> areas_;
 };

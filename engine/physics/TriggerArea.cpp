@@ -47,8 +47,12 @@ bool separated(const Quad& a, const Quad& b) {
 
 }  // namespace
 
-void TriggerArea::onEnable() { Engine::current().physics().add(this); }
-void TriggerArea::onDisable() { Engine::current().physics().remove(this); }
+void TriggerArea::onEnable() {
+    Engine::current().physics().add(this);
+}
+void TriggerArea::onDisable() {
+    Engine::current().physics().remove(this);
+}
 
 bool TriggerArea::overlaps(const TriggerArea& other) const {
     if (&other == this) return false;

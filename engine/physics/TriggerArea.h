@@ -9,12 +9,12 @@
 namespace eng {
 
 class TriggerArea : public Behaviour {
-public:
+  public:
     // Called once per fixed step for every overlapping area.
     std::function<void(TriggerArea& other)> onTriggerStay;
     bool overlaps(const TriggerArea& other) const;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 };

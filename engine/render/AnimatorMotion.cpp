@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 
-float wave(float seconds, float hertz) { return std::sin(kTwoPi * hertz * seconds); }
+float wave(float seconds, float hertz) {
+    return std::sin(kTwoPi * hertz * seconds);
+}
 
 Motion wobble(float t) {
     // A damped squash and stretch: strong at once, settled after about a second.

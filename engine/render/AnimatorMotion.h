@@ -12,10 +12,10 @@
 namespace eng {
 
 struct Motion {
-    Vec2 offset{};          // local units of the object
-    Vec2 scale{1, 1};       // about the pivot
-    float rotation = 0;     // degrees, counter-clockwise, about the pivot
-    Vec2 pivot{0, -0.5f};   // fraction of the object's size from its centre (bottom middle)
+    Vec2 offset{};         // local units of the object
+    Vec2 scale{1, 1};      // about the pivot
+    float rotation = 0;    // degrees, counter-clockwise, about the pivot
+    Vec2 pivot{0, -0.5f};  // fraction of the object's size from its centre (bottom middle)
     Color tint = Color::white();
     bool still() const {
         return offset == Vec2{} && scale == Vec2{1, 1} && rotation == 0 && tint == Color::white();
@@ -23,7 +23,7 @@ struct Motion {
 };
 
 class AnimatorMotion {
-public:
+  public:
     static Motion of(std::string_view state, float seconds);
 };
 

@@ -39,8 +39,8 @@ Pixels half(const Pixels& src) {
         for (int x = 0; x < out.w; ++x) {
             int x0 = std::min(2 * x, src.w - 1), x1 = std::min(2 * x + 1, src.w - 1);
             int y0 = std::min(2 * y, src.h - 1), y1 = std::min(2 * y + 1, src.h - 1);
-            uint32_t quad[4] = {src.argb[y0 * src.w + x0], src.argb[y0 * src.w + x1], src.argb[y1 * src.w + x0],
-                                src.argb[y1 * src.w + x1]};
+            uint32_t quad[4] = {src.argb[y0 * src.w + x0], src.argb[y0 * src.w + x1],
+                                src.argb[y1 * src.w + x0], src.argb[y1 * src.w + x1]};
             out.argb[static_cast<size_t>(y) * out.w + x] = average(quad, 4);
         }
     return out;
@@ -58,7 +58,8 @@ Pixels toCell(SDL_Surface* s) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int sx0 = static_cast<int>(x / k), sy0 = static_cast<int>(y / k);
-            int sx1 = std::max(sx0 + 1, static_cast<int>((x + 1) / k)), sy1 = std::max(sy0 + 1, static_cast<int>((y + 1) / k));
+            int sx1 = std::max(sx0 + 1, static_cast<int>((x + 1) / k)),
+                sy1 = std::max(sy0 + 1, static_cast<int>((y + 1) / k));
             uint32_t n = 0, a = 0, r = 0, g = 0, b = 0;
             for (int sy = sy0; sy < std::min(sy1, s->h); ++sy)
                 for (int sx = sx0; sx < std::min(sx1, s->w); ++sx) {
@@ -115,8 +116,8 @@ const AtlasGlyph* EmojiAtlas::glyph(const std::string& utf8) {
 }
 
 SDL_Texture* EmojiAtlas::newPage() {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       kPageSize, kPageSize);
     if (!t) return nullptr;
     std::vector<uint32_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
     SDL_UpdateTexture(t, nullptr, clear.data(), kPageSize * 4);
@@ -139,8 +140,10 @@ bool EmojiAtlas::place(SDL_Surface* surface, AtlasGlyph& out) {
         at.h = level.h;
         SDL_UpdateTexture(page, &at, level.argb.data(), level.w * 4);
         out.levels[i] = at;
-        if (i == 0) at = {x0, y0 + kCellH, 0, 0};
-        else at.x += level.w;
+        if (i == 0)
+            at = {x0, y0 + kCellH, 0, 0};
+        else
+            at.x += level.w;
         level = half(level);
     }
     out.page = page;

@@ -21,7 +21,7 @@ struct AtlasGlyph {
 };
 
 class EmojiAtlas {
-public:
+  public:
     static constexpr int kCellW = 136, kCellH = 128;  // the font's bitmap size at 109 points
     static constexpr int kPageSize = 2048;
 
@@ -36,7 +36,7 @@ public:
     size_t glyphCount() const { return glyphs_.size(); }
     size_t pageCount() const { return pages_.size(); }
 
-private:
+  private:
     bool place(SDL_Surface* cell, AtlasGlyph& out);
     SDL_Texture* newPage();
 

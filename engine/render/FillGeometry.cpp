@@ -31,7 +31,8 @@ void radial(std::vector<UV>& out, FillOrigin origin, bool clockwise, float amoun
     UV centre{0.5f, 0.5f};
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
         if (angles[i + 1] - angles[i] <= 1e-6f) continue;
-        out.insert(out.end(), {centre, boundary(angles[i], origin, clockwise), boundary(angles[i + 1], origin, clockwise)});
+        out.insert(out.end(), {centre, boundary(angles[i], origin, clockwise),
+                               boundary(angles[i + 1], origin, clockwise)});
     }
 }
 
@@ -48,7 +49,9 @@ std::vector<UV> clipEdge(const std::vector<UV>& poly, Side side, Cut cut) {
     return out;
 }
 
-UV mix(UV a, UV b, float t) { return {a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t}; }
+UV mix(UV a, UV b, float t) {
+    return {a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+}
 
 }  // namespace
 
@@ -57,9 +60,15 @@ std::vector<UV> FillGeometry::triangles(FillMethod method, FillOrigin origin, bo
     std::vector<UV> out;
     bool start = origin == FillOrigin::Start;
     switch (method) {
-        case FillMethod::None: quad(out, 0, 0, 1, 1); break;
-        case FillMethod::Horizontal: start ? quad(out, 0, 0, amount, 1) : quad(out, 1 - amount, 0, 1, 1); break;
-        case FillMethod::Vertical: start ? quad(out, 0, 0, 1, amount) : quad(out, 0, 1 - amount, 1, 1); break;
+        case FillMethod::None:
+            quad(out, 0, 0, 1, 1);
+            break;
+        case FillMethod::Horizontal:
+            start ? quad(out, 0, 0, amount, 1) : quad(out, 1 - amount, 0, 1, 1);
+            break;
+        case FillMethod::Vertical:
+            start ? quad(out, 0, 0, 1, amount) : quad(out, 0, 1 - amount, 1, 1);
+            break;
         case FillMethod::Radial:
             if (amount >= 1)
                 quad(out, 0, 0, 1, 1);
@@ -75,10 +84,17 @@ std::vector<UV> FillGeometry::clip(const std::vector<UV>& tris, float u0, float 
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         std::vector<UV> poly{tris[t], tris[t + 1], tris[t + 2]};
         auto atU = [](UV a, UV b, float k) { return mix(a, b, k); };
-        poly = clipEdge(poly, [&](UV p) { return p.u - u0; }, atU);
-        if (!poly.empty()) poly = clipEdge(poly, [&](UV p) { return u1 - p.u; }, atU);
-        if (!poly.empty()) poly = clipEdge(poly, [&](UV p) { return p.v - v0; }, atU);
-        if (!poly.empty()) poly = clipEdge(poly, [&](UV p) { return v1 - p.v; }, atU);
+        poly = clipEdge(
+            poly, [&](UV p) { return p.u - u0; }, atU);
+        if (!poly.empty())
+            poly = clipEdge(
+                poly, [&](UV p) { return u1 - p.u; }, atU);
+        if (!poly.empty())
+            poly = clipEdge(
+                poly, [&](UV p) { return p.v - v0; }, atU);
+        if (!poly.empty())
+            poly = clipEdge(
+                poly, [&](UV p) { return v1 - p.v; }, atU);
         for (size_t i = 1; i + 1 < poly.size(); ++i) out.insert(out.end(), {poly[0], poly[i], poly[i + 1]});
     }
     return out;

@@ -16,7 +16,7 @@ struct UV {
 };
 
 class FillGeometry {
-public:
+  public:
     // Three points per triangle; none for an empty fill.
     static std::vector<UV> triangles(FillMethod method, FillOrigin origin, bool clockwise, float amount);
     // The same triangles cut to the rectangle [u0, u1] x [v0, v1].

@@ -25,8 +25,9 @@ std::string firstExisting(const char* file, std::initializer_list<const char*> d
 
 std::string FontFiles::quicksand(bool bold) {
     auto find = [](const char* file) {
-        return firstExisting(file, {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/opentype/quicksand",
-                                    "/usr/share/fonts/quicksand", "/usr/local/share/fonts", "/usr/share/fonts/TTF"});
+        return firstExisting(
+            file, {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/opentype/quicksand",
+                   "/usr/share/fonts/quicksand", "/usr/local/share/fonts", "/usr/share/fonts/TTF"});
     };
     // Medium reads better than Regular at small sizes on a phone.
     static const std::vector<const char*> boldFiles{"Quicksand-Bold.ttf", "Quicksand-Medium.ttf"};
@@ -39,8 +40,8 @@ std::string FontFiles::quicksand(bool bold) {
 
 std::string FontFiles::emoji() {
     return firstExisting("NotoColorEmoji.ttf", {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/noto",
-                                                "/usr/share/fonts/google-noto-emoji", "/usr/local/share/fonts",
-                                                "/usr/share/fonts/TTF"});
+                                                "/usr/share/fonts/google-noto-emoji",
+                                                "/usr/local/share/fonts", "/usr/share/fonts/TTF"});
 }
 
 }  // namespace eng

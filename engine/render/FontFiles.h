@@ -8,7 +8,7 @@
 namespace eng {
 
 class FontFiles {
-public:
+  public:
     // Empty when the font is not installed.
     static std::string quicksand(bool bold);
     static std::string emoji();

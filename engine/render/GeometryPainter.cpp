@@ -6,7 +6,9 @@
 namespace eng {
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f);
+}
 
 // Two triangles that make one axis-aligned rectangle of the unit square: its u and v ranges.
 bool asRect(const std::vector<UV>& t, float& u0, float& v0, float& u1, float& v1) {
@@ -24,8 +26,8 @@ bool asRect(const std::vector<UV>& t, float& u0, float& v0, float& u1, float& v1
 
 }  // namespace
 
-bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
-                               const Affine2& m, SDL_Color c) {
+bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV>& tris,
+                               const LocalRect& rect, const Affine2& m, SDL_Color c) {
     float u0, v0, u1, v1;
     if (m.b != 0 || m.c != 0 || !asRect(tris, u0, v0, u1, v1)) return false;
     Vec2 a = m.apply({rect.x0 + u0 * rect.width(), rect.y0 + v0 * rect.height()});
@@ -41,7 +43,8 @@ bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV
         return true;
     }
     const SDL_Rect& s = region.source;
-    SDL_Rect src{s.x + static_cast<int>(std::lround(u0 * s.w)), s.y + static_cast<int>(std::lround((1 - v1) * s.h)), 0, 0};
+    SDL_Rect src{s.x + static_cast<int>(std::lround(u0 * s.w)),
+                 s.y + static_cast<int>(std::lround((1 - v1) * s.h)), 0, 0};
     src.w = s.x + static_cast<int>(std::lround(u1 * s.w)) - src.x;
     src.h = s.y + static_cast<int>(std::lround((1 - v0) * s.h)) - src.y;
     if (src.w <= 0 || src.h <= 0) return true;
@@ -62,8 +65,8 @@ bool GeometryPainter::copyRect(const TextureRegion& region, const std::vector<UV
     return true;
 }
 
-bool GeometryPainter::unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& m, int width,
-                                     int height, SDL_Rect& dst) const {
+bool GeometryPainter::unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& m,
+                                     int width, int height, SDL_Rect& dst) const {
     float u0, v0, u1, v1;
     if (m.b != 0 || m.c != 0 || !asRect(tris, u0, v0, u1, v1) || u0 != 0 || v0 != 0 || u1 != 1 || v1 != 1)
         return false;
@@ -84,11 +87,13 @@ bool GeometryPainter::drawSliced(const TextureRegion& tmpl, int k, int width, in
                                  const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels,
                                  Color color) {
     SDL_Rect dst;
-    if (!shortcuts_ || !tmpl.texture || tris.empty() || !unscaledTarget(tris, rect, toPixels, width, height, dst))
+    if (!shortcuts_ || !tmpl.texture || tris.empty() ||
+        !unscaledTarget(tris, rect, toPixels, width, height, dst))
         return false;
     if (color.a <= 0.002f) return true;
     SDL_FRect b = bounds(rect, toPixels);
-    if (b.x > clip_.x + clip_.w || b.y > clip_.y + clip_.h || b.x + b.w < clip_.x || b.y + b.h < clip_.y) return true;
+    if (b.x > clip_.x + clip_.w || b.y > clip_.y + clip_.h || b.x + b.w < clip_.x || b.y + b.h < clip_.y)
+        return true;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     ++drawCalls_;
     triangles_ += 2;
@@ -141,11 +146,13 @@ bool GeometryPainter::blendDirect(const SDL_Rect& dst, SDL_Color c) {
     // up to 255 * 255, which lets the compiler work on many channels at once.
     const uint32_t a = c.a, keep = 255 - a;
     const uint8_t add[4] = {static_cast<uint8_t>(c.b * a / 255), static_cast<uint8_t>(c.g * a / 255),
-                            static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(a)};  // B G R A in memory
+                            static_cast<uint8_t>(c.r * a / 255),
+                            static_cast<uint8_t>(a)};  // B G R A in memory
     uint8_t pattern[64];
     for (int i = 0; i < 64; ++i) pattern[i] = add[i & 3];
     for (int y = area.y; y < area.y + area.h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch + area.x * 4;
+        uint8_t* row =
+            static_cast<uint8_t*>(direct_->pixels) + static_cast<size_t>(y) * direct_->pitch + area.x * 4;
         int n = area.w * 4, i = 0;
         for (; i + 64 <= n; i += 64)
             for (int j = 0; j < 64; ++j) {
@@ -166,11 +173,13 @@ void GeometryPainter::fill(const SDL_Rect& dst, SDL_Color c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque colour replaces what lies below, so it needs no blending (and SDL then fills rows
     // at memory speed). Blending at alpha 255 gives the same pixels.
-    SDL_SetRenderDrawBlendMode(renderer_, shortcuts_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               shortcuts_ && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRect(renderer_, &dst);
 }
 
-void GeometryPainter::copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c) {
+void GeometryPainter::copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst,
+                                 SDL_Color c) {
     SDL_Rect shown = src;
     if (region.visible.w > 0 && !SDL_IntersectRect(&src, &region.visible, &shown)) return;
     auto copy = [&](const SDL_Rect& part) {
@@ -205,7 +214,8 @@ bool GeometryPainter::draw(const TextureRegion& region, const std::vector<UV>& t
                            const Affine2& toPixels, Color color) {
     if (tris.empty() || color.a <= 0.002f) return false;
     SDL_FRect b = bounds(rect, toPixels);
-    if (b.x > clip_.x + clip_.w || b.y > clip_.y + clip_.h || b.x + b.w < clip_.x || b.y + b.h < clip_.y) return false;
+    if (b.x > clip_.x + clip_.w || b.y > clip_.y + clip_.h || b.x + b.w < clip_.x || b.y + b.h < clip_.y)
+        return false;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     ++drawCalls_;
     triangles_ += static_cast<int>(tris.size() / 3);
@@ -215,11 +225,13 @@ bool GeometryPainter::draw(const TextureRegion& region, const std::vector<UV>& t
     vertices_.clear();
     for (const UV& p : tris) {
         Vec2 px = toPixels.apply({rect.x0 + p.u * rect.width(), rect.y0 + p.v * rect.height()});
-        SDL_FPoint tex{(region.source.x + p.u * region.source.w) / tw, (region.source.y + (1 - p.v) * region.source.h) / th};
+        SDL_FPoint tex{(region.source.x + p.u * region.source.w) / tw,
+                       (region.source.y + (1 - p.v) * region.source.h) / th};
         vertices_.push_back({{px.x, px.y}, c, tex});
     }
     if (!region.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, region.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, region.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
     return true;
 }
 

@@ -35,7 +35,7 @@ struct TextureRegion {
 };
 
 class GeometryPainter {
-public:
+  public:
     explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // The clip in pixels (the viewport, or a scroll view inside it); drawing outside it is skipped.
@@ -46,8 +46,9 @@ public:
     // A width x height picture assembled from the nine slices of a template (see ShapeRaster::slices):
     // corners and edge tiles copied, the inside filled. False (nothing drawn) unless the picture is an
     // unscaled whole-pixel copy; the caller then draws the whole picture.
-    bool drawSliced(const TextureRegion& tmpl, int margin, int width, int height, const std::vector<UV>& triangles,
-                    const LocalRect& rect, const Affine2& toPixels, Color color);
+    bool drawSliced(const TextureRegion& tmpl, int margin, int width, int height,
+                    const std::vector<UV>& triangles, const LocalRect& rect, const Affine2& toPixels,
+                    Color color);
     // Whether triangles under a transform make an unrotated rectangle, drawn as a whole-pixel copy.
     static bool copies(const std::vector<UV>& triangles, const Affine2& toPixels);
     // The pixel bounds of a local rect under a transform.
@@ -63,15 +64,15 @@ public:
     int triangles() const { return triangles_; }
     void resetCounts() { drawCalls_ = triangles_ = 0; }
 
-private:
+  private:
     // Unrotated rectangles go through SDL_RenderCopy / FillRect on whole pixels: exact and fast.
     bool copyRect(const TextureRegion& region, const std::vector<UV>& tris, const LocalRect& rect,
                   const Affine2& toPixels, SDL_Color color);
     void fill(const SDL_Rect& dst, SDL_Color color);
     // The whole-pixel rectangle an unscaled copy of a width x height picture covers; false when the
     // copy would be scaled, turned or cut.
-    bool unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels, int width,
-                        int height, SDL_Rect& dst) const;
+    bool unscaledTarget(const std::vector<UV>& tris, const LocalRect& rect, const Affine2& toPixels,
+                        int width, int height, SDL_Rect& dst) const;
     // An unscaled copy of src to dst, cut into a fill of the opaque part and copies of the rest.
     void copySliced(const TextureRegion& region, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color);
 

@@ -50,14 +50,15 @@ uint32_t OffscreenTarget::rgba(int x, int y) const {
 
 Color OffscreenTarget::color(int x, int y) const {
     uint32_t p = rgba(x, y);
-    return Color::rgba(static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-                       static_cast<int>(p & 255));
+    return Color::rgba(static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
+                       static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255));
 }
 
 bool OffscreenTarget::savePng(const std::string& path) const {
     if (!surface_) return false;
     if (surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface_))
-        return writePng(path, width_, height_, static_cast<const uint32_t*>(surface_->pixels), surface_->pitch);
+        return writePng(path, width_, height_, static_cast<const uint32_t*>(surface_->pixels),
+                        surface_->pitch);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         log::error("could not save " + path + ": " + IMG_GetError());
         return false;

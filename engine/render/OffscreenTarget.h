@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,7 +20,7 @@ struct SDL_Surface;
 namespace eng {
 
 class OffscreenTarget {
-public:
+  public:
     OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -40,10 +40,10 @@ public:
     // itself; null for any other renderer.
     static SDL_Surface* surfaceOf(SDL_Renderer* renderer);
 
-private:
+  private:
     int width_, height_;
-    SDL_Surface* surface_ = nullptr;   // owned
-    SDL_Renderer* renderer_ = nullptr; // owned, draws into surface_
+    SDL_Surface* surface_ = nullptr;    // owned
+    SDL_Renderer* renderer_ = nullptr;  // owned, draws into surface_
 };
 
 }  // namespace eng

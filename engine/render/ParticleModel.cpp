@@ -10,8 +10,9 @@ constexpr float kTwoPi = 6.28318531f;
 
 // A tiny hash-based generator: the same seed and index always give the same particle.
 class Dice {
-public:
-    Dice(uint32_t seed, int index) : s_(seed * 0x9E3779B9u ^ (static_cast<uint32_t>(index) + 1) * 0x85EBCA6Bu) {}
+  public:
+    Dice(uint32_t seed, int index)
+        : s_(seed * 0x9E3779B9u ^ (static_cast<uint32_t>(index) + 1) * 0x85EBCA6Bu) {}
     float next() {
         s_ ^= s_ << 13;
         s_ ^= s_ >> 17;
@@ -20,13 +21,19 @@ public:
     }
     float range(float a, float b) { return a + (b - a) * next(); }
 
-private:
+  private:
     uint32_t s_;
 };
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-float easeOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-float fadeOut(float p, float from) { return p < from ? 1 : std::max(0.f, 1 - (p - from) / (1 - from)); }
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+float easeOut(float t) {
+    return 1 - (1 - t) * (1 - t) * (1 - t);
+}
+float fadeOut(float p, float from) {
+    return p < from ? 1 : std::max(0.f, 1 - (p - from) / (1 - from));
+}
 
 const Color kConfetti[] = {Color::rgba(255, 120, 170), Color::rgba(190, 150, 240), Color::rgba(255, 205, 80),
                            Color::rgba(70, 200, 190), Color::rgba(140, 225, 150)};
@@ -98,10 +105,18 @@ std::vector<Particle> ParticleModel::particles(const BurstState& b) {
     for (int i = 0; i < n; ++i) {
         Dice d(b.seed, i);
         switch (b.kind) {
-            case ParticleKind::Stars: out.push_back(star(d, p, b)); break;
-            case ParticleKind::Sparkles: out.push_back(sparkle(d, p, b)); break;
-            case ParticleKind::Smoke: out.push_back(smoke(d, p, b)); break;
-            case ParticleKind::Confetti: out.push_back(confetti(d, p, b)); break;
+            case ParticleKind::Stars:
+                out.push_back(star(d, p, b));
+                break;
+            case ParticleKind::Sparkles:
+                out.push_back(sparkle(d, p, b));
+                break;
+            case ParticleKind::Smoke:
+                out.push_back(smoke(d, p, b));
+                break;
+            case ParticleKind::Confetti:
+                out.push_back(confetti(d, p, b));
+                break;
         }
         if (out.back().size.x <= 0 || out.back().color.a <= 0) out.pop_back();
     }

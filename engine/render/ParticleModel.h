@@ -31,7 +31,7 @@ struct BurstState {
 };
 
 class ParticleModel {
-public:
+  public:
     static constexpr int kMaxParticles = 256;
     static std::vector<Particle> particles(const BurstState& burst);
     static BurstState stateOf(const ParticleBurst& burst);

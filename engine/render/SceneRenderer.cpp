@@ -29,7 +29,9 @@
 namespace eng {
 namespace {
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Whether the template's inside (past the corner margin) is plain opaque white, as slicing assumes.
 bool slicedInside(const CachedTexture& t, const ShapeRaster::Slices& cut) {
@@ -85,7 +87,7 @@ struct TtfSession {
 }  // namespace
 
 class SceneRenderer::Impl {
-public:
+  public:
     Impl(SDL_Renderer* r, const SpriteTable* art)
         : renderer_(r), painter_(r), shapes_(r), text_(r), emoji_(r, FontFiles::emoji()) {
         resolver_.setTable(art);
@@ -103,9 +105,11 @@ public:
         shortcuts_ = on;
         painter_.setShortcuts(on);
     }
-    std::vector<std::string> missing() const { return {resolver_.missing().begin(), resolver_.missing().end()}; }
+    std::vector<std::string> missing() const {
+        return {resolver_.missing().begin(), resolver_.missing().end()};
+    }
 
-private:
+  private:
     struct Node {
         Affine2 world;
         Color tint;
@@ -215,9 +219,12 @@ void SceneRenderer::Impl::drawObject(const SceneObject& o, const Node& parent) {
     }
     for (const auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
-        if (auto* img = dynamic_cast<const Image*>(c.get())) drawImage(*img, o, node);
-        else if (auto* txt = dynamic_cast<const Text*>(c.get())) drawText(*txt, o, node);
-        else if (auto* burst = dynamic_cast<const ParticleBurst*>(c.get())) drawBurst(*burst, node);
+        if (auto* img = dynamic_cast<const Image*>(c.get()))
+            drawImage(*img, o, node);
+        else if (auto* txt = dynamic_cast<const Text*>(c.get()))
+            drawText(*txt, o, node);
+        else if (auto* burst = dynamic_cast<const ParticleBurst*>(c.get()))
+            drawBurst(*burst, node);
     }
     SDL_Rect saved = clip_;
     if (clipper) pushClip(o, pixels_ * node.world);
@@ -239,15 +246,15 @@ void SceneRenderer::Impl::drawImage(const Image& image, const SceneObject& o, co
     Vec2 size = o.size();
     Color tint = times(image.color, node.tint);
     if (size.x <= 0 || size.y <= 0 || tint.a <= 0.002f) return;
-    std::vector<UV> fill = FillGeometry::triangles(image.fillMethod, image.fillOrigin, image.fillClockwise,
-                                                   image.fillAmount());
+    std::vector<UV> fill =
+        FillGeometry::triangles(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
     const SpriteArt& art = resolver_.resolve(image.sprite, image.shape);
     Affine2 toPx = pixels_ * node.world;
     for (const SpriteLayer& layer : art.layers) drawLayer(layer, image, size, toPx, tint, fill);
 }
 
-void SceneRenderer::Impl::drawLayer(const SpriteLayer& layer, const Image& image, Vec2 size, const Affine2& toPx,
-                                    Color tint, const std::vector<UV>& fill) {
+void SceneRenderer::Impl::drawLayer(const SpriteLayer& layer, const Image& image, Vec2 size,
+                                    const Affine2& toPx, Color tint, const std::vector<UV>& fill) {
     float inset = layer.inset * std::min(size.x, size.y);
     LocalRect r{-size.x / 2 + inset + layer.offset.x * size.x, -size.y / 2 + inset + layer.offset.y * size.y,
                 size.x / 2 - inset + layer.offset.x * size.x, size.y / 2 - inset + layer.offset.y * size.y};
@@ -266,7 +273,8 @@ void SceneRenderer::Impl::drawLayer(const SpriteLayer& layer, const Image& image
     if (tris.empty()) return;
     if (!layer.glyph.empty()) {
         if (drawGlyph(layer.glyph, image.preserveAspect, r, tris, toPx, color)) return;
-        drawShape({.kind = ShapeKind::Rounded, .cornerRadius = 0.1f}, r, tris, toPx, Color::rgba(255, 0, 200));
+        drawShape({.kind = ShapeKind::Rounded, .cornerRadius = 0.1f}, r, tris, toPx,
+                  Color::rgba(255, 0, 200));
         return;
     }
     drawShape(layer.shape, r, tris, toPx, color);
@@ -304,7 +312,8 @@ void SceneRenderer::Impl::drawShape(const ShapeStyle& style, LocalRect r, const 
     int w = static_cast<int>(std::lround(r.width() * sx)), h = static_cast<int>(std::lround(r.height() * sy));
     if (w < 1 || h < 1) return;
     // A panel with square corners at this size is its colour on the pixels its texture would cover.
-    if (shortcuts_ && ShapeTextures::solid(style, w, h, std::min(sx, sy)) && GeometryPainter::copies(tris, toPx)) {
+    if (shortcuts_ && ShapeTextures::solid(style, w, h, std::min(sx, sy)) &&
+        GeometryPainter::copies(tris, toPx)) {
         painter_.draw({nullptr, {0, 0, w, h}, w, h}, tris, r, toPx, color);
         return;
     }
@@ -313,18 +322,19 @@ void SceneRenderer::Impl::drawShape(const ShapeStyle& style, LocalRect r, const 
     float ppu = std::min(sx, sy);
     if (shortcuts_ && GeometryPainter::copies(tris, toPx))
         if (ShapeRaster::Slices cut = ShapeRaster::slices(style, w, h, ppu); !cut.empty())
-            if (const CachedTexture* t = shapes_.get(style, cut.width, cut.height, ppu); t && slicedInside(*t, cut))
-                if (painter_.drawSliced({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque,
-                                         t->visible},
-                                        cut.margin, w, h, tris, r, toPx, color))
+            if (const CachedTexture* t = shapes_.get(style, cut.width, cut.height, ppu);
+                t && slicedInside(*t, cut))
+                if (painter_.drawSliced(
+                        {t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible},
+                        cut.margin, w, h, tris, r, toPx, color))
                     return;
     const CachedTexture* t = shapes_.get(style, w, h, std::min(sx, sy));
     if (!t) return;
-    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible}, tris, r, toPx,
-                  color);
+    painter_.draw({t->texture, {0, 0, t->width, t->height}, t->width, t->height, t->opaque, t->visible}, tris,
+                  r, toPx, color);
     if (t->extra)
-        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height, {}, t->extraVisible}, tris, r, toPx,
-                      Color{1, 1, 1, color.a});
+        painter_.draw({t->extra, {0, 0, t->width, t->height}, t->width, t->height, {}, t->extraVisible}, tris,
+                      r, toPx, Color{1, 1, 1, color.a});
 }
 
 void SceneRenderer::Impl::drawText(const Text& text, const SceneObject& o, const Node& node) {
@@ -339,7 +349,8 @@ void SceneRenderer::Impl::drawText(const Text& text, const SceneObject& o, const
     auto widthOf = [&](float size) {
         float widest = 0;
         for (const std::string& l : lines)
-            if (const CachedTexture* t = fetch(l, size)) widest = std::max(widest, t->width * size / t->height);
+            if (const CachedTexture* t = fetch(l, size))
+                widest = std::max(widest, t->width * size / t->height);
         return widest;
     };
     Vec2 box = o.size();
@@ -351,7 +362,8 @@ void SceneRenderer::Impl::drawText(const Text& text, const SceneObject& o, const
         const CachedTexture* t = fetch(lines[i], fontSize);
         if (!t) continue;
         float k = fontSize / t->height, w = t->width * k;
-        float x0 = text.align == TextAlign::Left ? -box.x / 2 : (text.align == TextAlign::Right ? box.x / 2 - w : -w / 2);
+        float x0 = text.align == TextAlign::Left ? -box.x / 2
+                                                 : (text.align == TextAlign::Right ? box.x / 2 - w : -w / 2);
         LocalRect r{x0, top - fontSize, x0 + w, top};
         TextureRegion fill{t->texture, {0, 0, t->width, t->height}, t->width, t->height};
         if (text.shadow) {
@@ -361,7 +373,8 @@ void SceneRenderer::Impl::drawText(const Text& text, const SceneObject& o, const
         }
         if (text.outline && t->extra) {
             float off = t->extraOffset * k;
-            LocalRect ol{r.x0 - off, r.y1 - t->extraHeight * k + off, r.x0 - off + t->extraWidth * k, r.y1 + off};
+            LocalRect ol{r.x0 - off, r.y1 - t->extraHeight * k + off, r.x0 - off + t->extraWidth * k,
+                         r.y1 + off};
             painter_.draw({t->extra, {0, 0, t->extraWidth, t->extraHeight}, t->extraWidth, t->extraHeight},
                           wholeQuad(), ol, toPx, times(text.outlineColor, Color{1, 1, 1, color.a}));
         }
@@ -388,18 +401,31 @@ void SceneRenderer::Impl::drawBurst(const ParticleBurst& burst, const Node& node
         if (!t) continue;
         Color c = times(p.color, node.tint);
         painter_.draw({t->texture, {0, 0, side, side}, side, side}, wholeQuad(), r, m, c);
-        if (t->extra) painter_.draw({t->extra, {0, 0, side, side}, side, side}, wholeQuad(), r, m, Color{1, 1, 1, c.a});
+        if (t->extra)
+            painter_.draw({t->extra, {0, 0, side, side}, side, side}, wholeQuad(), r, m, Color{1, 1, 1, c.a});
     }
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SpriteTable* art)
     : impl_(std::make_unique<Impl>(renderer, art)) {}
 SceneRenderer::~SceneRenderer() = default;
-void SceneRenderer::setArt(const SpriteTable* art) { impl_->setArt(art); }
-void SceneRenderer::setShortcuts(bool on) { impl_->setShortcuts(on); }
-bool SceneRenderer::warmUp(double seconds) { return impl_->warmUp(seconds); }
-void SceneRenderer::draw(Engine& engine) { impl_->draw(engine); }
-const RenderStats& SceneRenderer::stats() const { return impl_->stats(); }
-std::vector<std::string> SceneRenderer::missingSprites() const { return impl_->missing(); }
+void SceneRenderer::setArt(const SpriteTable* art) {
+    impl_->setArt(art);
+}
+void SceneRenderer::setShortcuts(bool on) {
+    impl_->setShortcuts(on);
+}
+bool SceneRenderer::warmUp(double seconds) {
+    return impl_->warmUp(seconds);
+}
+void SceneRenderer::draw(Engine& engine) {
+    impl_->draw(engine);
+}
+const RenderStats& SceneRenderer::stats() const {
+    return impl_->stats();
+}
+std::vector<std::string> SceneRenderer::missingSprites() const {
+    return impl_->missing();
+}
 
 }  // namespace eng

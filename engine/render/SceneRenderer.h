@@ -23,7 +23,7 @@ class Engine;
 class SpriteTable;
 
 struct RenderStats {
-    int objects = 0;     // visited this frame
+    int objects = 0;  // visited this frame
     int drawCalls = 0;
     int triangles = 0;
     size_t shapeTextures = 0;
@@ -35,7 +35,7 @@ struct RenderStats {
 };
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(SDL_Renderer* renderer, const SpriteTable* art = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -60,7 +60,7 @@ public:
 
     class Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

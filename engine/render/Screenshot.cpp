@@ -6,7 +6,8 @@
 
 namespace eng {
 
-bool renderScreenshot(Engine& engine, int width, int height, const std::string& pngPath, const SpriteTable* art) {
+bool renderScreenshot(Engine& engine, int width, int height, const std::string& pngPath,
+                      const SpriteTable* art) {
     OffscreenTarget target(width, height);
     if (!target.valid()) return false;
     engine.screen() = target.screen();

@@ -8,8 +8,12 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float len(float x, float y) { return std::sqrt(x * x + y * y); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float len(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 float roundBox(float x, float y, float hw, float hh, float r) {
     r = std::min({r, hw, hh});
@@ -67,30 +71,41 @@ uint32_t argb(float grey, float alpha) {
     return (a << 24) | (c << 16) | (c << 8) | c;
 }
 
-bool boxLike(ShapeKind k) { return k == ShapeKind::Rect || k == ShapeKind::Rounded || k == ShapeKind::Pill; }
+bool boxLike(ShapeKind k) {
+    return k == ShapeKind::Rect || k == ShapeKind::Rounded || k == ShapeKind::Pill;
+}
 
 }  // namespace
 
 float ShapeRaster::distance(const ShapeStyle& style, float x, float y, float hw, float hh, float ppu) {
     float m = std::min(hw, hh);
     switch (style.kind) {
-        case ShapeKind::Rect: return roundBox(x, y, hw, hh, 0);
-        case ShapeKind::Rounded: return roundBox(x, y, hw, hh, style.cornerRadius * ppu);
-        case ShapeKind::Pill: return roundBox(x, y, hw, hh, m);
-        case ShapeKind::Circle: return ellipse(x, y, hw, hh);
+        case ShapeKind::Rect:
+            return roundBox(x, y, hw, hh, 0);
+        case ShapeKind::Rounded:
+            return roundBox(x, y, hw, hh, style.cornerRadius * ppu);
+        case ShapeKind::Pill:
+            return roundBox(x, y, hw, hh, m);
+        case ShapeKind::Circle:
+            return ellipse(x, y, hw, hh);
         case ShapeKind::Ring: {
             float t = std::clamp(style.ringWidth, 0.01f, 1.f) * m;
             return std::abs(ellipse(x, y, hw, hh) + t / 2) - t / 2;
         }
-        case ShapeKind::Star: return star(x, y + 0.09f * m, m, 5, 2.6f);
-        case ShapeKind::Sparkle: return star(x, y, m, 4, 3.4f);
-        case ShapeKind::Diamond: return rhombus(x, y, hw, hh);
-        case ShapeKind::Heart: return heart(x, y, hw, hh);
+        case ShapeKind::Star:
+            return star(x, y + 0.09f * m, m, 5, 2.6f);
+        case ShapeKind::Sparkle:
+            return star(x, y, m, 4, 3.4f);
+        case ShapeKind::Diamond:
+            return rhombus(x, y, hw, hh);
+        case ShapeKind::Heart:
+            return heart(x, y, hw, hh);
     }
     return 0;
 }
 
-ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int height, float ppu, bool everyPixel) {
+ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int height, float ppu,
+                                   bool everyPixel) {
     ShapePixels out;
     if (width <= 0 || height <= 0) return out;
     out.base = {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
@@ -105,7 +120,9 @@ ShapePixels ShapeRaster::rasterize(const ShapeStyle& style, int width, int heigh
     // Farther than the corner, rim and lip reach from every edge, a box panel is plain opaque white.
     int inside = -1;
     if (!everyPixel && boxLike(style.kind) && !glossy && style.feather <= 0 && radius >= 0)
-        inside = static_cast<int>(std::ceil(std::min({radius, hw, hh}) + std::max(outline, 0.f) + std::max(bevel, 0.f))) + 2;
+        inside = static_cast<int>(
+                     std::ceil(std::min({radius, hw, hh}) + std::max(outline, 0.f) + std::max(bevel, 0.f))) +
+                 2;
 
     for (int py = 0; py < height; ++py) {
         float y = hh - (py + 0.5f);
@@ -152,7 +169,9 @@ float powerAbove(float n) {
     return p;
 }
 // Whether [lo, hi] holds no power of two, so that sums in it round on one grid.
-bool oneBinade(float lo, float hi) { return lo >= 1 && powerAbove(lo) > hi; }
+bool oneBinade(float lo, float hi) {
+    return lo >= 1 && powerAbove(lo) > hi;
+}
 
 }  // namespace
 
@@ -196,7 +215,9 @@ PixelImage ShapeRaster::assembleSlices(const PixelImage& tmpl, int k, int width,
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool inside = x >= k && x < width - k && y >= k && y < height - k;
-            if (!inside) out.argb[static_cast<size_t>(y) * width + x] = tmpl.at(pick(x, width, t), pick(y, height, tmpl.height));
+            if (!inside)
+                out.argb[static_cast<size_t>(y) * width + x] =
+                    tmpl.at(pick(x, width, t), pick(y, height, tmpl.height));
         }
     return out;
 }

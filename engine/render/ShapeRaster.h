@@ -31,7 +31,7 @@ struct ShapePixels {
 };
 
 class ShapeRaster {
-public:
+  public:
     // Shades of the grey parts, relative to the tint.
     static constexpr float kOutlineShade = 0.72f;
     static constexpr float kBevelShade = 0.66f;

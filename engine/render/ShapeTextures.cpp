@@ -11,7 +11,8 @@ namespace {
 
 SDL_Texture* upload(SDL_Renderer* r, const PixelImage& img) {
     if (img.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, img.argb.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -19,9 +20,13 @@ SDL_Texture* upload(SDL_Renderer* r, const PixelImage& img) {
     return t;
 }
 
-int q(float v) { return static_cast<int>(std::lround(v)); }
+int q(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
-SDL_Rect rect(const PixelBox& b) { return {b.x, b.y, b.w, b.h}; }
+SDL_Rect rect(const PixelBox& b) {
+    return {b.x, b.y, b.w, b.h};
+}
 
 }  // namespace
 
@@ -41,8 +46,8 @@ const CachedTexture* ShapeTextures::get(const ShapeStyle& s, int width, int heig
     // Lengths enter the key in pixels: the same panel at another zoom is another texture.
     std::string key = std::to_string(static_cast<int>(s.kind)) + ':' + std::to_string(width) + 'x' +
                       std::to_string(height) + ':' + std::to_string(q(s.cornerRadius * ppu)) + ':' +
-                      std::to_string(q(s.outline * ppu * 4)) + ':' + std::to_string(q(s.ringWidth * 100)) + ':' +
-                      std::to_string(q(s.gloss * 100)) + ':' + std::to_string(q(s.bevel * ppu)) + ':' +
+                      std::to_string(q(s.outline * ppu * 4)) + ':' + std::to_string(q(s.ringWidth * 100)) +
+                      ':' + std::to_string(q(s.gloss * 100)) + ':' + std::to_string(q(s.bevel * ppu)) + ':' +
                       std::to_string(q(s.feather * 100));
     if (const CachedTexture* hit = cache_.find(key)) return hit;
     ShapePixels px = ShapeRaster::rasterize(s, width, height, ppu);

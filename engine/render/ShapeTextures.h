@@ -10,7 +10,7 @@
 namespace eng {
 
 class ShapeTextures {
-public:
+  public:
     static constexpr size_t kCacheSize = 512;
     // Bytes of pixels the cache may hold: a few screens' worth of panels at 2400 x 1080.
     static constexpr size_t kCacheBytes = size_t{24} << 20;
@@ -28,7 +28,7 @@ public:
     size_t cachedTextures() const { return cache_.size(); }
     size_t cachedBytes() const { return cache_.bytes(); }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     TextureCache cache_{kCacheSize, kCacheBytes};
 };

@@ -19,8 +19,8 @@ struct SpriteLayer {
     std::string glyph;  // UTF-8 text of one emoji; empty: the layer is `shape`
     ShapeStyle shape;
     Color color = Color::white();
-    float inset = 0;    // fraction of the rect's smaller side left free at every edge
-    Vec2 offset{};      // fraction of the rect's size, x right, y up
+    float inset = 0;  // fraction of the rect's smaller side left free at every edge
+    Vec2 offset{};    // fraction of the rect's size, x right, y up
     // Whether an image's fill amount cuts this layer (a dial's frame usually stays whole).
     bool filled = true;
 
@@ -46,7 +46,9 @@ struct SpriteArt {
     static SpriteArt glyph(std::string utf8, float inset = 0) {
         return SpriteArt{{SpriteLayer::ofGlyph(std::move(utf8), inset)}};
     }
-    static SpriteArt shape(ShapeStyle style, Color color) { return SpriteArt{{SpriteLayer::ofShape(style, color)}}; }
+    static SpriteArt shape(ShapeStyle style, Color color) {
+        return SpriteArt{{SpriteLayer::ofShape(style, color)}};
+    }
     SpriteArt then(SpriteLayer layer) && {
         layers.push_back(std::move(layer));
         return std::move(*this);

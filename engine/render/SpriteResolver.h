@@ -14,7 +14,7 @@
 namespace eng {
 
 class SpriteResolver {
-public:
+  public:
     void setTable(const SpriteTable* table) { table_ = table; }
     const SpriteTable* table() const { return table_; }
 
@@ -29,7 +29,7 @@ public:
     static std::vector<std::string> shapeNames();
     static SpriteArt placeholder();
 
-private:
+  private:
     const SpriteTable* table_ = nullptr;
     SpriteArt own_;
     std::unordered_map<std::string, SpriteArt> parsed_;

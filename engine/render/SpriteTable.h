@@ -16,7 +16,7 @@
 namespace eng {
 
 class SpriteTable {
-public:
+  public:
     virtual ~SpriteTable() = default;
     // The art of a sprite path, or null when the table has none.
     virtual const SpriteArt* find(std::string_view path) const = 0;
@@ -28,14 +28,14 @@ public:
 // A table kept in a map. A path that is not listed is also tried by its last segment, so
 // "Graphics/Icons/coinsIcon" finds an entry added as "coinsIcon".
 class SpriteCatalog : public SpriteTable {
-public:
+  public:
     void add(std::string path, SpriteArt art) { entries_[std::move(path)] = std::move(art); }
     const SpriteArt* find(std::string_view path) const override;
     std::vector<std::string> paths() const;
     std::vector<std::string> glyphs() const override;
     size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::map<std::string, SpriteArt, std::less<>> entries_;
 };
 

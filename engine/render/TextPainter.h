@@ -15,7 +15,7 @@
 namespace eng {
 
 class TextPainter {
-public:
+  public:
     static constexpr size_t kCacheSize = 384;
     static constexpr size_t kCacheBytes = size_t{12} << 20;
 
@@ -33,7 +33,7 @@ public:
     size_t cachedTextures() const { return cache_.size(); }
     size_t cachedBytes() const { return cache_.bytes(); }
 
-private:
+  private:
     // The font for a line height, weight and outline width in pixels (0: none).
     TTF_Font* font(int pixels, bool bold, int outline);
 

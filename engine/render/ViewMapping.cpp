@@ -17,7 +17,8 @@ Vec2 ViewMapping::pixelToScene(float px, float py) const {
 
 Vec2 ViewMapping::sceneToPixel(Vec2 scene) const {
     float cx = viewport_.x + viewport_.w / 2, cy = viewport_.y + viewport_.h / 2;
-    return {cx + (scene.x - camera_.center.x) * pixelsPerUnit_, cy - (scene.y - camera_.center.y) * pixelsPerUnit_};
+    return {cx + (scene.x - camera_.center.x) * pixelsPerUnit_,
+            cy - (scene.y - camera_.center.y) * pixelsPerUnit_};
 }
 
 Vec2 ViewMapping::windowToScene(float windowX, float windowY) const {
@@ -29,7 +30,8 @@ Vec2 ViewMapping::normalizedToScene(float nx, float ny) const {
 }
 
 bool ViewMapping::insideViewport(float px, float py) const {
-    return px >= viewport_.x && px <= viewport_.x + viewport_.w && py >= viewport_.y && py <= viewport_.y + viewport_.h;
+    return px >= viewport_.x && px <= viewport_.x + viewport_.w && py >= viewport_.y &&
+           py <= viewport_.y + viewport_.h;
 }
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 // One mapping between window coordinates and scene units, shared by drawing and touch: the camera's
 // viewport on the drawable, the camera's view height filling the viewport's height.
 
-#include "engine/core/Math.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 
@@ -12,7 +12,7 @@ struct PixelRect {
 };
 
 class ViewMapping {
-public:
+  public:
     ViewMapping(const Screen& screen, const Camera& camera);
 
     // The viewport in drawable pixels.
@@ -27,7 +27,7 @@ public:
     Vec2 sceneToPixel(Vec2 scene) const;
     bool insideViewport(float px, float py) const;
 
-private:
+  private:
     Screen screen_;
     Camera camera_;
     PixelRect viewport_;

@@ -19,7 +19,9 @@ const char* toString(AdResult result) {
 std::unique_ptr<AdvertisingService> AdvertisingService::makeDefault() {
     return std::make_unique<SponsoredCardService>("");
 }
-AdvertisingService& AdvertisingService::instance() { return ServiceRegistry::get<AdvertisingService>(); }
+AdvertisingService& AdvertisingService::instance() {
+    return ServiceRegistry::get<AdvertisingService>();
+}
 void AdvertisingService::install(std::unique_ptr<AdvertisingService> service) {
     ServiceRegistry::install(std::move(service));
 }

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
-
 #include "engine/core/ServiceRegistry.h"
 
 namespace eng {

@@ -1,9 +1,15 @@
 #include "engine/services/SocialService.h"
 
 namespace eng {
-std::unique_ptr<SocialService> SocialService::makeDefault() { return std::make_unique<OfflineSocialService>(); }
-SocialService& SocialService::instance() { return ServiceRegistry::get<SocialService>(); }
-void SocialService::install(std::unique_ptr<SocialService> service) { ServiceRegistry::install(std::move(service)); }
+std::unique_ptr<SocialService> SocialService::makeDefault() {
+    return std::make_unique<OfflineSocialService>();
+}
+SocialService& SocialService::instance() {
+    return ServiceRegistry::get<SocialService>();
+}
+void SocialService::install(std::unique_ptr<SocialService> service) {
+    ServiceRegistry::install(std::move(service));
+}
 
 void OfflineSocialService::init(Callback onInit, VisibilityCallback onVisibility) {
     initialized_ = true;
@@ -11,7 +17,8 @@ void OfflineSocialService::init(Callback onInit, VisibilityCallback onVisibility
     if (onInit) onInit();
 }
 
-void OfflineSocialService::logInWithReadPermissions(const std::vector<std::string>& permissions, Callback done) {
+void OfflineSocialService::logInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                    Callback done) {
     loggedIn_ = true;
     permissions_ = permissions;
     if (done) done();

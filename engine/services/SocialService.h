@@ -19,7 +19,7 @@ struct ShareResult {
 };
 
 class SocialService : public Service {
-public:
+  public:
     using Callback = std::function<void()>;
     using VisibilityCallback = std::function<void(bool gameShown)>;
 
@@ -32,9 +32,10 @@ public:
     virtual void logOut() = 0;
     virtual std::string userId() const = 0;
     virtual std::vector<std::string> grantedPermissions() const = 0;
-    virtual void shareLink(const std::string& address, const std::string& title, const std::string& description,
-                           std::function<void(const ShareResult&)> done) = 0;
-    virtual void appRequest(const std::string& message, std::function<void(const std::string& rawResult)> done) = 0;
+    virtual void shareLink(const std::string& address, const std::string& title,
+                           const std::string& description, std::function<void(const ShareResult&)> done) = 0;
+    virtual void appRequest(const std::string& message,
+                            std::function<void(const std::string& rawResult)> done) = 0;
 
     static SocialService& instance();
     static void install(std::unique_ptr<SocialService> service);
@@ -45,7 +46,7 @@ public:
 // (answered without a post id, the answer of a share that earns its reward) and invite, as the
 // network does for a connected player.
 class OfflineSocialService final : public SocialService {
-public:
+  public:
     bool isInitialized() const override { return initialized_; }
     void init(Callback onInit, VisibilityCallback onVisibility) override;
     void activateApp() override { ++activations_; }
@@ -61,7 +62,7 @@ public:
     int activations() const { return activations_; }
     int shares() const { return posts_; }
 
-private:
+  private:
     bool initialized_ = false;
     bool loggedIn_ = false;
     int activations_ = 0;

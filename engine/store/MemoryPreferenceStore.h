@@ -12,7 +12,7 @@
 namespace eng {
 
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     int32_t getInt(std::string_view key) override { return intOf(find(key)); }
     void setInt(std::string_view key, int32_t value) override { values_[std::string(key)] = value; }
     float getFloat(std::string_view key) override { return floatOf(find(key)); }
@@ -26,7 +26,7 @@ public:
 
     size_t size() const { return values_.size(); }
 
-private:
+  private:
     std::optional<PreferenceValue> find(std::string_view key) const;
 
     std::map<std::string, PreferenceValue, std::less<>> values_;

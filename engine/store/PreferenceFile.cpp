@@ -28,7 +28,9 @@ std::string freeAsideName(const std::string& path) {
 
 }  // namespace
 
-std::string backupPath(const std::string& path) { return path + ".backup"; }
+std::string backupPath(const std::string& path) {
+    return path + ".backup";
+}
 
 bool exists(const std::string& path) {
     std::error_code ec;

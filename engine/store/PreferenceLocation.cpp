@@ -10,7 +10,8 @@ namespace eng {
 std::string defaultPreferencePath() {
     char* folder = SDL_GetPrefPath("Glimmora", "Glimmora");
     if (!folder) {
-        log::warning(std::string("No user data folder (") + SDL_GetError() + "); preferences go to the working folder");
+        log::warning(std::string("No user data folder (") + SDL_GetError() +
+                     "); preferences go to the working folder");
         return "prefs.sqlite";
     }
     std::string path = std::string(folder) + "prefs.sqlite";

@@ -3,9 +3,13 @@
 #include "engine/store/MemoryPreferenceStore.h"
 
 namespace eng {
-std::unique_ptr<PreferenceStore> PreferenceStore::makeDefault() { return std::make_unique<MemoryPreferenceStore>(); }
+std::unique_ptr<PreferenceStore> PreferenceStore::makeDefault() {
+    return std::make_unique<MemoryPreferenceStore>();
+}
 
-PreferenceStore& PreferenceStore::instance() { return ServiceRegistry::get<PreferenceStore>(); }
+PreferenceStore& PreferenceStore::instance() {
+    return ServiceRegistry::get<PreferenceStore>();
+}
 
 void PreferenceStore::install(std::unique_ptr<PreferenceStore> store) {
     instance().sync();

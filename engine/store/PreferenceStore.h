@@ -12,7 +12,7 @@
 namespace eng {
 
 class PreferenceStore : public Service {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int32_t getInt(std::string_view key) = 0;

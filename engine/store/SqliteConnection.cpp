@@ -6,22 +6,39 @@
 
 namespace eng {
 
-void SqliteStatement::Finalize::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+void SqliteStatement::Finalize::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
 
 void SqliteStatement::bindText(int index, std::string_view text) {
     sqlite3_bind_text(stmt_.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
-void SqliteStatement::bindInt(int index, int64_t value) { sqlite3_bind_int64(stmt_.get(), index, value); }
-void SqliteStatement::bindDouble(int index, double value) { sqlite3_bind_double(stmt_.get(), index, value); }
-void SqliteStatement::bindNull(int index) { sqlite3_bind_null(stmt_.get(), index); }
-int SqliteStatement::step() { return sqlite3_step(stmt_.get()); }
-int SqliteStatement::columnType(int column) const { return sqlite3_column_type(stmt_.get(), column); }
-int64_t SqliteStatement::columnInt(int column) const { return sqlite3_column_int64(stmt_.get(), column); }
-double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(stmt_.get(), column); }
+void SqliteStatement::bindInt(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_.get(), index, value);
+}
+void SqliteStatement::bindDouble(int index, double value) {
+    sqlite3_bind_double(stmt_.get(), index, value);
+}
+void SqliteStatement::bindNull(int index) {
+    sqlite3_bind_null(stmt_.get(), index);
+}
+int SqliteStatement::step() {
+    return sqlite3_step(stmt_.get());
+}
+int SqliteStatement::columnType(int column) const {
+    return sqlite3_column_type(stmt_.get(), column);
+}
+int64_t SqliteStatement::columnInt(int column) const {
+    return sqlite3_column_int64(stmt_.get(), column);
+}
+double SqliteStatement::columnDouble(int column) const {
+    return sqlite3_column_double(stmt_.get(), column);
+}
 
 std::string SqliteStatement::columnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_.get(), column))) : std::string{};
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_.get(), column)))
+                : std::string{};
 }
 
 void SqliteStatement::reset() {
@@ -29,7 +46,9 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(stmt_.get());
 }
 
-void SqliteConnection::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteConnection::Close::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 namespace {
 // "file:" URI of a path, with the characters a URI gives meaning to escaped.
@@ -67,7 +86,9 @@ SqliteConnection SqliteConnection::open(const std::string& path, Mode mode) {
     return c;
 }
 
-bool SqliteConnection::readOnly() const { return db_ && sqlite3_db_readonly(db_.get(), "main") == 1; }
+bool SqliteConnection::readOnly() const {
+    return db_ && sqlite3_db_readonly(db_.get(), "main") == 1;
+}
 
 int SqliteConnection::exec(std::string_view sql) {
     return sqlite3_exec(db_.get(), std::string(sql).c_str(), nullptr, nullptr, nullptr);
@@ -81,8 +102,8 @@ std::string SqliteConnection::pragmaText(std::string_view sql) {
 
 SqliteStatement SqliteConnection::prepare(std::string_view sql) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                &stmt, nullptr);
+    int rc = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return SqliteStatement{};
@@ -105,11 +126,14 @@ OpenFault SqliteConnection::classify(int resultCode) {
     switch (resultCode & 0xff) {
         case SQLITE_OK:
         case SQLITE_ROW:
-        case SQLITE_DONE: return OpenFault::None;
+        case SQLITE_DONE:
+            return OpenFault::None;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_FORMAT: return OpenFault::NotADatabase;
-        default: return OpenFault::Unavailable;
+        case SQLITE_FORMAT:
+            return OpenFault::NotADatabase;
+        default:
+            return OpenFault::Unavailable;
     }
 }
 

@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace eng {
 
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     explicit SqliteStatement(sqlite3_stmt* stmt) : stmt_(stmt) {}
 
@@ -33,7 +33,7 @@ public:
     // Ready for the next use, bindings cleared.
     void reset();
 
-private:
+  private:
     struct Finalize {
         void operator()(sqlite3_stmt* stmt) const;
     };
@@ -47,7 +47,7 @@ enum class OpenFault {
 };
 
 class SqliteConnection {
-public:
+  public:
     enum class Mode {
         ReadWrite,  // opens or creates
         ReadOnly,
@@ -74,7 +74,7 @@ public:
     // Sorts a result code into the store's two kinds of fault.
     static OpenFault classify(int resultCode);
 
-private:
+  private:
     struct Close {
         void operator()(sqlite3* db) const;
     };

@@ -7,7 +7,7 @@
 namespace eng {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(uint64_t seed = 5489u) : gen_(seed) {}
     void seed(uint64_t s) { gen_.seed(s); }
     // [a, b); when b <= a the answer is a, as an empty range has nothing else to give.
@@ -18,15 +18,17 @@ public:
     // [a, b] for floats.
     float range(float a, float b) { return a + (b - a) * value(); }
     // [0, 1], both ends included.
-    float value() { return static_cast<float>(gen_() - gen_.min()) / static_cast<float>(gen_.max() - gen_.min()); }
+    float value() {
+        return static_cast<float>(gen_() - gen_.min()) / static_cast<float>(gen_.max() - gen_.min());
+    }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
 // Facade over the running engine's generator.
 class Random {
-public:
+  public:
     static int range(int a, int b);
     static float range(float a, float b);
     static float value();

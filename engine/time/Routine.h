@@ -23,12 +23,14 @@ namespace eng {
 struct RoutineTask;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -63,7 +65,7 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -74,7 +76,7 @@ private:
 // What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { None, GameSeconds, RealSeconds, Frame, Condition } kind = Kind::None;
-    double until = 0;       // the game or real time at which the wait ends
+    double until = 0;         // the game or real time at which the wait ends
     uint64_t afterFrame = 0;  // resume only on a later frame than this one
     std::function<bool()> condition;
 };

@@ -13,7 +13,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     promise_type& p = h.promise();
     if (p.continuation) {
         // Back to the routine that awaited us; it becomes the innermost again.
-        if (p.task) p.task->leaf = std::coroutine_handle<promise_type>::from_address(p.continuation.address());
+        if (p.task)
+            p.task->leaf = std::coroutine_handle<promise_type>::from_address(p.continuation.address());
         return p.continuation;
     }
     if (p.task) p.task->finished = true;
@@ -28,14 +29,17 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     return handle_;  // start the nested routine at once
 }
 
-void suspendRoutineOn(RoutineTask* task, std::coroutine_handle<Routine::promise_type> leaf, RoutineWait wait) {
+void suspendRoutineOn(RoutineTask* task, std::coroutine_handle<Routine::promise_type> leaf,
+                      RoutineWait wait) {
     if (!task) return;
     task->leaf = leaf;
     task->wait = std::move(wait);
 }
 
 namespace {
-uint64_t currentFrame() { return Engine::current().timeState().frameCount; }
+uint64_t currentFrame() {
+    return Engine::current().timeState().frameCount;
+}
 }  // namespace
 
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
@@ -131,14 +135,19 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
     return false;
 }
 
-bool RoutineScheduler::canResume(const RoutineTask& task, double gameNow, double realNow, uint64_t frame) const {
+bool RoutineScheduler::canResume(const RoutineTask& task, double gameNow, double realNow,
+                                 uint64_t frame) const {
     if (task.finished || frame <= task.wait.afterFrame) return false;
     switch (task.wait.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::GameSeconds: return gameNow >= task.wait.until;
-        case RoutineWait::Kind::RealSeconds: return realNow >= task.wait.until;
-        case RoutineWait::Kind::Condition: return task.wait.condition && task.wait.condition();
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::GameSeconds:
+            return gameNow >= task.wait.until;
+        case RoutineWait::Kind::RealSeconds:
+            return realNow >= task.wait.until;
+        case RoutineWait::Kind::Condition:
+            return task.wait.condition && task.wait.condition();
     }
     return false;
 }

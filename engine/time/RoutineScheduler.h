@@ -17,7 +17,7 @@ struct RoutineId {
 };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -33,7 +33,7 @@ public:
 
     void resumeDue(double gameNow, double realNow, uint64_t frame);
 
-private:
+  private:
     struct Entry {
         HandleId owner;
         std::unique_ptr<RoutineTask> task;

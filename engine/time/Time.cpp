@@ -13,16 +13,36 @@ void TimeState::beginFrame(double realSeconds) {
     gameTime += realSeconds * timeScale;
 }
 
-float Time::deltaTime() { return Engine::current().timeState().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::current().timeState().unscaledDeltaTime; }
-double Time::time() { return Engine::current().timeState().gameTime; }
-double Time::unscaledTime() { return Engine::current().timeState().realTime; }
-float Time::timeScale() { return Engine::current().timeState().timeScale; }
-void Time::setTimeScale(float scale) { Engine::current().timeState().timeScale = scale < 0 ? 0 : scale; }
-uint64_t Time::frameCount() { return Engine::current().timeState().frameCount; }
+float Time::deltaTime() {
+    return Engine::current().timeState().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Engine::current().timeState().unscaledDeltaTime;
+}
+double Time::time() {
+    return Engine::current().timeState().gameTime;
+}
+double Time::unscaledTime() {
+    return Engine::current().timeState().realTime;
+}
+float Time::timeScale() {
+    return Engine::current().timeState().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    Engine::current().timeState().timeScale = scale < 0 ? 0 : scale;
+}
+uint64_t Time::frameCount() {
+    return Engine::current().timeState().frameCount;
+}
 
-int Random::range(int a, int b) { return Engine::current().random().range(a, b); }
-float Random::range(float a, float b) { return Engine::current().random().range(a, b); }
-float Random::value() { return Engine::current().random().value(); }
+int Random::range(int a, int b) {
+    return Engine::current().random().range(a, b);
+}
+float Random::range(float a, float b) {
+    return Engine::current().random().range(a, b);
+}
+float Random::value() {
+    return Engine::current().random().value();
+}
 
 }  // namespace eng

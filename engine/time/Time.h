@@ -7,9 +7,9 @@
 namespace eng {
 
 struct TimeState {
-    double gameTime = 0;      // seconds of scaled time since the engine started
-    double realTime = 0;      // seconds of unscaled time
-    float deltaTime = 0;      // scaled time of the current frame
+    double gameTime = 0;  // seconds of scaled time since the engine started
+    double realTime = 0;  // seconds of unscaled time
+    float deltaTime = 0;  // scaled time of the current frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     uint64_t frameCount = 0;
@@ -20,7 +20,7 @@ struct TimeState {
 
 // Read-only facade over the running engine's clock, for behaviours.
 class Time {
-public:
+  public:
     static constexpr float fixedDeltaTime = 0.02f;
     static float deltaTime();
     static float unscaledDeltaTime();

@@ -9,8 +9,8 @@ void TimerQueue::schedule(HandleId owner, std::string name, double delay, double
                           std::function<void()> callback, double gameNow, double realNow, uint64_t frame) {
     assert(period >= 0 && "timer period must not be negative");
     double now = clock == Clock::Game ? gameNow : realNow;
-    Timer t{owner, std::move(name), now + std::max(0.0, delay), period, clock, nextSequence_++, frame,
-            std::move(callback)};
+    Timer t{owner,           std::move(name), now + std::max(0.0, delay), period, clock,
+            nextSequence_++, frame,           std::move(callback)};
     // Never grow the list we are walking: new timers join after the walk.
     if (firing_)
         scheduledWhileFiring_.push_back(std::move(t));

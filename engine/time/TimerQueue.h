@@ -16,7 +16,7 @@ namespace eng {
 enum class Clock { Game, Real };
 
 class TimerQueue {
-public:
+  public:
     struct Timer {
         HandleId owner;
         std::string name;
@@ -40,7 +40,7 @@ public:
     void fireDue(double gameNow, double realNow, uint64_t frame);
     size_t size() const { return timers_.size(); }
 
-private:
+  private:
     static bool ownerAlive(HandleId owner) { return HandleTable::global().resolve(owner) != nullptr; }
     void compact();
 

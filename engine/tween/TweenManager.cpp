@@ -133,7 +133,9 @@ void TweenManager::advance(float scaledSeconds, float realSeconds) {
 
 namespace tween {
 namespace {
-TweenManager& manager() { return Engine::current().tweens(); }
+TweenManager& manager() {
+    return Engine::current().tweens();
+}
 }  // namespace
 
 TweenHandle move(SceneObject& object, Vec3 to, float duration, Space space) {
@@ -195,17 +197,25 @@ TweenHandle color(Graphic& graphic, Color to, float duration) {
         [ref, from, to](float e) { ref->color = lerp(*from, to, e); });
 }
 
-TweenHandle value(const Handled& owner, float from, float to, float duration, std::function<void(float)> onValue) {
+TweenHandle value(const Handled& owner, float from, float to, float duration,
+                  std::function<void(float)> onValue) {
     return manager().add(owner.handleId(), duration, nullptr,
                          [from, to, onValue = std::move(onValue)](float e) { onValue(lerp(from, to, e)); });
 }
 
 TweenHandle delayedCall(const Handled& owner, float seconds, std::function<void()> callback) {
-    return manager().add(owner.handleId(), 0, nullptr, nullptr).delay(seconds).onComplete(std::move(callback));
+    return manager()
+        .add(owner.handleId(), 0, nullptr, nullptr)
+        .delay(seconds)
+        .onComplete(std::move(callback));
 }
 
-void cancel(const Handled& target) { manager().cancelAll(target.handleId()); }
-bool isTweening(const Handled& target) { return manager().isTweening(target.handleId()); }
+void cancel(const Handled& target) {
+    manager().cancelAll(target.handleId());
+}
+bool isTweening(const Handled& target) {
+    return manager().isTweening(target.handleId());
+}
 
 }  // namespace tween
 }  // namespace eng

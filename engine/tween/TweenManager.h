@@ -20,7 +20,7 @@ class Graphic;
 class TweenManager;
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenManager* manager, uint64_t id) : manager_(manager), id_(id) {}
 
@@ -35,13 +35,13 @@ public:
     void cancel();
     uint64_t id() const { return id_; }
 
-private:
+  private:
     TweenManager* manager_ = nullptr;
     uint64_t id_ = 0;
 };
 
 class TweenManager {
-public:
+  public:
     struct Tween {
         uint64_t id = 0;
         HandleId target;  // the tween dies with this object or component
@@ -55,22 +55,26 @@ public:
         bool realTime = false;
         bool started = false;
         bool finished = false;
-        std::function<void()> begin;         // captures the start value when the delay is over
-        std::function<void(float)> apply;    // eased progress 0..1 (may overshoot)
+        std::function<void()> begin;       // captures the start value when the delay is over
+        std::function<void(float)> apply;  // eased progress 0..1 (may overshoot)
         std::function<void()> onComplete;
     };
 
-    TweenHandle add(HandleId target, float duration, std::function<void()> begin, std::function<void(float)> apply);
+    TweenHandle add(HandleId target, float duration, std::function<void()> begin,
+                    std::function<void(float)> apply);
     Tween* find(uint64_t id);
     void cancel(uint64_t id);
     void cancelAll(HandleId target);
     bool isTweening(HandleId target) const;
-    void clear() { tweens_.clear(); added_.clear(); }
+    void clear() {
+        tweens_.clear();
+        added_.clear();
+    }
     size_t size() const { return tweens_.size() + added_.size(); }
 
     void advance(float scaledSeconds, float realSeconds);
 
-private:
+  private:
     // Returns false when the tween has ended and should be dropped.
     bool step(Tween& t, float seconds);
 
@@ -91,7 +95,8 @@ TweenHandle rotate(SceneObject& object, float toDegrees, float duration);
 TweenHandle fade(Graphic& graphic, float toAlpha, float duration);
 TweenHandle color(Graphic& graphic, Color to, float duration);
 // Calls onValue with values from `from` to `to`; lives as long as owner (an object or component).
-TweenHandle value(const Handled& owner, float from, float to, float duration, std::function<void(float)> onValue);
+TweenHandle value(const Handled& owner, float from, float to, float duration,
+                  std::function<void(float)> onValue);
 // A pause that only calls back, for sequencing on the tween clock.
 TweenHandle delayedCall(const Handled& owner, float seconds, std::function<void()> callback);
 void cancel(const Handled& target);

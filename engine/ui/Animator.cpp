@@ -11,6 +11,8 @@ void Animator::play(std::string_view state, bool restart) {
     stateTime_ = 0;
 }
 
-void Animator::update() { stateTime_ += Time::deltaTime() * speed; }
+void Animator::update() {
+    stateTime_ += Time::deltaTime() * speed;
+}
 
 }  // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::string initialState) : state_(std::move(initialState)) {}
 
@@ -24,10 +24,10 @@ public:
     float stateTime() const { return stateTime_; }
     float speed = 1;
 
-protected:
+  protected:
     void update() override;
 
-private:
+  private:
     std::set<std::string> states_;
     std::string state_;
     float stateTime_ = 0;

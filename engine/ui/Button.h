@@ -11,7 +11,7 @@
 namespace eng {
 
 class Button : public Behaviour {
-public:
+  public:
     using Listener = std::function<void()>;
 
     bool interactable = true;
@@ -25,7 +25,7 @@ public:
     bool receivesTaps() const override { return true; }
     void onTap(const TapEvent&) override { click(); }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color = Color::white();
     // Whether this graphic stops taps from reaching what lies below it.
     bool raycastTarget = false;

@@ -31,7 +31,8 @@ Vec2 GridLayout::cellPosition(int index, int childCount) const {
     float fullWidth = std::min(cols, std::max(childCount, 1)) * (cellSize.x + spacing.x) - spacing.x;
     float left = -fullWidth / 2;
     float top = object().size().y / 2 - padding;
-    return {left + col * (cellSize.x + spacing.x) + cellSize.x / 2, top - row * (cellSize.y + spacing.y) - cellSize.y / 2};
+    return {left + col * (cellSize.x + spacing.x) + cellSize.x / 2,
+            top - row * (cellSize.y + spacing.y) - cellSize.y / 2};
 }
 
 void GridLayout::layout() {
@@ -52,12 +53,19 @@ void GridLayout::layout() {
 }
 
 GridLayout::Settings GridLayout::settings() const {
-    return {cellSize, spacing, padding, columns, resizeChildren, fitHeight, fitHeight ? Vec2{object().size().x, 0} : object().size()};
+    return {cellSize,
+            spacing,
+            padding,
+            columns,
+            resizeChildren,
+            fitHeight,
+            fitHeight ? Vec2{object().size().x, 0} : object().size()};
 }
 
 void GridLayout::update() {
     std::vector<SceneObject*> kids = activeChildren(object());
-    if (!std::equal(kids.begin(), kids.end(), signature_.begin(), signature_.end()) || !(settings() == laidOutWith_))
+    if (!std::equal(kids.begin(), kids.end(), signature_.begin(), signature_.end()) ||
+        !(settings() == laidOutWith_))
         layout();
 }
 

@@ -16,7 +16,7 @@ namespace eng {
 class SceneObject;
 
 class GridLayout : public Behaviour {
-public:
+  public:
     Vec2 cellSize{1, 1};
     Vec2 spacing{0.1f, 0.1f};
     float padding = 0;
@@ -29,11 +29,11 @@ public:
     // The local position of cell i (0 at the top left).
     Vec2 cellPosition(int index, int childCount) const;
 
-protected:
+  protected:
     void onEnable() override { layout(); }
     void update() override;
 
-private:
+  private:
     struct Settings {
         Vec2 cellSize, spacing;
         float padding;

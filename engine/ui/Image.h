@@ -29,7 +29,7 @@ struct ShapeStyle {
 };
 
 class Image : public Graphic {
-public:
+  public:
     Image() { raycastTarget = true; }
     explicit Image(std::string spritePath) : sprite(std::move(spritePath)) { raycastTarget = true; }
 
@@ -46,7 +46,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

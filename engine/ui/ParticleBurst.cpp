@@ -1,7 +1,6 @@
 #include "engine/ui/ParticleBurst.h"
 
 #include "engine/core/SceneObject.h"
-
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -13,7 +12,9 @@ void ParticleBurst::play() {
     seed_ = static_cast<uint32_t>(Random::range(1, 1 << 30));
 }
 
-void ParticleBurst::stop() { playing_ = false; }
+void ParticleBurst::stop() {
+    playing_ = false;
+}
 
 void ParticleBurst::onEnable() {
     if (playOnEnable) play();

@@ -13,7 +13,7 @@ namespace eng {
 enum class ParticleKind { Stars, Sparkles, Smoke, Confetti };
 
 class ParticleBurst : public Behaviour {
-public:
+  public:
     ParticleKind kind = ParticleKind::Sparkles;
     float duration = 1.0f;
     int count = 16;
@@ -32,11 +32,11 @@ public:
     float age() const { return age_; }
     uint32_t seed() const { return seed_; }
 
-protected:
+  protected:
     void onEnable() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;
     float age_ = 0;
     uint32_t seed_ = 1;

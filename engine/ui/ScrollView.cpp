@@ -8,10 +8,18 @@
 namespace eng {
 namespace {
 
-float axisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float axisOf(Vec3 v, int axis) { return axis == 0 ? v.x : v.y; }
-void setAxis(Vec3& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-void setAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float axisOf(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float axisOf(Vec3 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void setAxis(Vec3& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
+void setAxis(Vec2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
@@ -55,7 +63,8 @@ Vec2 ScrollView::normalizedPosition() const {
     for (int axis = 0; axis < 2; ++axis) {
         Range r = range(axis);
         float span = r.hi - r.lo;
-        setAxis(out, axis, span > 0 ? std::clamp((r.hi - axisOf(content->localPosition(), axis)) / span, 0.f, 1.f) : 0);
+        setAxis(out, axis,
+                span > 0 ? std::clamp((r.hi - axisOf(content->localPosition(), axis)) / span, 0.f, 1.f) : 0);
     }
     return out;
 }

@@ -19,12 +19,12 @@ namespace eng {
 enum class ScrollMovement { Elastic, Clamped, Unrestricted };
 
 class ScrollView : public Behaviour, public DragHandler {
-public:
+  public:
     Ref<SceneObject> content;
     bool horizontal = true;
     bool vertical = true;
     ScrollMovement movement = ScrollMovement::Elastic;
-    float elasticity = 0.1f;         // seconds to spring most of the way back
+    float elasticity = 0.1f;  // seconds to spring most of the way back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second of coasting
 
@@ -45,10 +45,10 @@ public:
     void onEndDrag(const DragEvent& e) override;
     bool clipsDescendants() const override { return true; }
 
-protected:
+  protected:
     void update() override;
 
-private:
+  private:
     struct Range {
         float lo = 0, hi = 0;  // allowed content positions, local to the view
     };

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Slider : public Behaviour, public DragHandler {
-public:
+  public:
     // The picture that shows the value: its fill amount follows the value (a bar's fill).
     Ref<Image> fillRect;
     // A knob that rides along the slider's width at the value (optional).
@@ -27,7 +27,9 @@ public:
     void setValue(float v);
     // Sets the value without telling the listeners (a screen showing a stored value).
     void setValueWithoutNotify(float v);
-    float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+    float normalizedValue() const {
+        return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
+    }
     void addListener(std::function<void(float)> l) { listeners_.push_back(std::move(l)); }
 
     // Dragging along the slider sets the value from the touch point.
@@ -37,7 +39,7 @@ public:
     void onDrag(const DragEvent& e) override { follow(e.point); }
     void onEndDrag(const DragEvent& e) override { follow(e.point); }
 
-private:
+  private:
     void follow(Vec2 point);
     void showValue();
     float clamp(float v) const { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }

@@ -11,7 +11,7 @@ namespace eng {
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Graphic {
-public:
+  public:
     Text() = default;
     explicit Text(std::string s, float size = 0.4f) : text(std::move(s)), fontSize(size) {}
 

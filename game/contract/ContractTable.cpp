@@ -9,20 +9,30 @@
 
 namespace {
 
-ContractOwner scene(std::string name) { return {ContractOwner::Kind::Scene, std::move(name)}; }
-ContractOwner customers() { return {ContractOwner::Kind::Customers, {}}; }
-ContractOwner popup(std::string path) { return {ContractOwner::Kind::Template, std::move(path)}; }
+ContractOwner scene(std::string name) {
+    return {ContractOwner::Kind::Scene, std::move(name)};
+}
+ContractOwner customers() {
+    return {ContractOwner::Kind::Customers, {}};
+}
+ContractOwner popup(std::string path) {
+    return {ContractOwner::Kind::Template, std::move(path)};
+}
 
 // "Canvas/Rewards/btnWheel" as it sits in the map's tree.
-std::string underCanvas(const char* path) { return std::string(path).substr(std::string("Canvas/").size()); }
+std::string underCanvas(const char* path) {
+    return std::string(path).substr(std::string("Canvas/").size());
+}
 
 // The map's reward buttons and the screens they open: the names their rules look up.
 void rewardPaths(std::vector<ContractPath>& out) {
-    for (const char* button : {RewardPaths::MapWheelButton, RewardPaths::MapAchievementsButton,
-                               RewardPaths::MapDailyButton, RewardPaths::MapVideoButton, RewardPaths::MapSocialButton})
+    for (const char* button :
+         {RewardPaths::MapWheelButton, RewardPaths::MapAchievementsButton, RewardPaths::MapDailyButton,
+          RewardPaths::MapVideoButton, RewardPaths::MapSocialButton})
         out.push_back({scene("Map"), underCanvas(button), ObjectKind::Button});
     for (const char* signed_ : {RewardPaths::MapAchievementsButton, RewardPaths::MapDailyButton})
-        out.push_back({scene("Map"), underCanvas(signed_) + "/" + RewardPaths::WarningSign, ObjectKind::Image});
+        out.push_back(
+            {scene("Map"), underCanvas(signed_) + "/" + RewardPaths::WarningSign, ObjectKind::Image});
     out.push_back({scene("Map"), RewardPaths::TopBarXp, ObjectKind::Object});
     const ContractOwner wheel = popup(RewardPaths::FortuneWheel);
     for (int k = 1; k <= RewardPaths::WheelSectors; ++k) {
@@ -93,7 +103,8 @@ std::vector<ContractPath> ContractTable::paths() {
         out.push_back({shop, names::CustomerCostGems, ObjectKind::Text});
     }
     // The order bubble shows up to three groups of dishes; the reaction and its tip above the head.
-    for (int group = 1; group <= 3; ++group) out.push_back({customers(), names::orderDishPath(group, 1), ObjectKind::Image});
+    for (int group = 1; group <= 3; ++group)
+        out.push_back({customers(), names::orderDishPath(group, 1), ObjectKind::Image});
     out.push_back({customers(), names::Reaction, ObjectKind::Image});
     out.push_back({customers(), names::GoldBonusPath, ObjectKind::Text});
     // Popups.
@@ -111,8 +122,8 @@ std::vector<ContractPath> ContractTable::paths() {
 }
 
 std::vector<ContractTag> ContractTable::tags() {
-    std::vector<ContractTag> out{{scene("Map"), Tags::Canvas}, {scene("InteriorUpgrade"), Tags::Canvas},
-                                 {customers(), Tags::Player}};
+    std::vector<ContractTag> out{
+        {scene("Map"), Tags::Canvas}, {scene("InteriorUpgrade"), Tags::Canvas}, {customers(), Tags::Player}};
     out.push_back({scene(upgradePaths::InteriorScene), Tags::RestaurantBG});
     for (const ContractOwner& shop : shops()) {
         out.push_back({shop, Tags::Canvas});

@@ -14,14 +14,26 @@ inline constexpr const char* XPContainer = "XPContainer";
 inline constexpr const char* XpImg = "XpImg";
 inline constexpr const char* GemsContainer = "GemsContainer";
 inline constexpr const char* GemsImg = "GemsImg";
-inline std::string coinsImgPath() { return std::string(CoinsContainer) + "/" + CoinsImg; }
-inline std::string xpImgPath() { return std::string(XPContainer) + "/" + XpImg; }
-inline std::string gemsImgPath() { return std::string(GemsContainer) + "/" + GemsImg; }
+inline std::string coinsImgPath() {
+    return std::string(CoinsContainer) + "/" + CoinsImg;
+}
+inline std::string xpImgPath() {
+    return std::string(XPContainer) + "/" + XpImg;
+}
+inline std::string gemsImgPath() {
+    return std::string(GemsContainer) + "/" + GemsImg;
+}
 
 // A customer's order bubble: groups "Food1".."Food3", each with its dish slots "Dish1"...
-inline std::string orderGroup(int group) { return "Food" + std::to_string(group); }
-inline std::string orderDish(int index) { return "Dish" + std::to_string(index); }
-inline std::string orderDishPath(int group, int index) { return orderGroup(group) + "/" + orderDish(index); }
+inline std::string orderGroup(int group) {
+    return "Food" + std::to_string(group);
+}
+inline std::string orderDish(int index) {
+    return "Dish" + std::to_string(index);
+}
+inline std::string orderDishPath(int group, int index) {
+    return orderGroup(group) + "/" + orderDish(index);
+}
 
 // A cooking item's clock (its cooking and burn countdown), and the no-burn booster's marker on a pan.
 inline constexpr const char* Clock = "Clock";

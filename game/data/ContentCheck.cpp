@@ -8,7 +8,8 @@ int runCheckContent(const std::string& dir, const std::vector<KitchenInventory>*
     return runCheckContent(dir, std::cout, kitchens);
 }
 
-int runCheckContent(const std::string& dir, std::ostream& out, const std::vector<KitchenInventory>* kitchens) {
+int runCheckContent(const std::string& dir, std::ostream& out,
+                    const std::vector<KitchenInventory>* kitchens) {
     const ContentProblems problems = ContentLoader::checkContent(dir, kitchens);
     for (const ContentProblem& p : problems.all()) out << p.text() << '\n';
     const int errors = problems.errorCount();

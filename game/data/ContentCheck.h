@@ -10,4 +10,5 @@
 
 // With `kitchens`, the dish catalogues are also held against the shops' kitchens.
 int runCheckContent(const std::string& dir, const std::vector<KitchenInventory>* kitchens = nullptr);
-int runCheckContent(const std::string& dir, std::ostream& out, const std::vector<KitchenInventory>* kitchens = nullptr);
+int runCheckContent(const std::string& dir, std::ostream& out,
+                    const std::vector<KitchenInventory>* kitchens = nullptr);

@@ -32,7 +32,8 @@ bool isLongForm(const std::string& combo, const std::string& name, const std::st
 }  // namespace
 
 std::optional<StageMatch> FoodStages::nextStage(std::string_view itemName, std::string_view foodID,
-                                                const std::vector<std::string>& history, int plateLevel) const {
+                                                const std::vector<std::string>& history,
+                                                int plateLevel) const {
     const Restaurant* shop = restaurantNamed(restaurantName(GameSetting::currentRestaurant));
     if (!shop || history.empty()) return std::nullopt;
     const std::string name(itemName);
@@ -41,7 +42,8 @@ std::optional<StageMatch> FoodStages::nextStage(std::string_view itemName, std::
     for (const Dish& d : shop->dish) {
         if (d.DishName != foodID) continue;
         for (const Levels& level : d.LevelsNumber) {
-            if (level.levelNumber != step || level.levelNumber == plateLevel || level.levelNumber > plateLevel + 1)
+            if (level.levelNumber != step || level.levelNumber == plateLevel ||
+                level.levelNumber > plateLevel + 1)
                 continue;
             for (const ItemStage& stage : level.FoodStages) {
                 const std::string& previous = history.back();

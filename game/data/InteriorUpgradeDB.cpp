@@ -14,7 +14,8 @@ const InteriorUpgradeInfo& InteriorUpgradeDB::getInteriorUpgrade(int restaurant,
             // Callers pass stored levels already clamped; a level beyond the catalogue still reads
             // its nearest entry rather than memory past it.
             const int last = static_cast<int>(item.levelNumber.size()) - 1;
-            return item.levelNumber[static_cast<std::size_t>(std::clamp(currentInteriorUpgradeLevel, 0, last))];
+            return item
+                .levelNumber[static_cast<std::size_t>(std::clamp(currentInteriorUpgradeLevel, 0, last))];
         }
     }
     return items.front().levelNumber[1];

@@ -1,9 +1,11 @@
 #include "game/flow/CustomerBuyTime.h"
 
 #include "engine/core/Engine.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/VideoAds.h"
@@ -13,8 +15,6 @@
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 void fillBar(float amount) {

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/VideoAds.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
 
 namespace {
@@ -108,7 +108,8 @@ eng::Routine GameWin::ratingAfterStars(double seconds) {
 
 void GameWin::openRatingPopup() {
     eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
-    if (eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::RateUs, canvas))
+    if (eng::SceneObject* popup =
+            eng::Engine::current().templates().instantiate(TemplatePaths::RateUs, canvas))
         popup->setActive(true);
 }
 
@@ -125,7 +126,8 @@ void GameWin::DoubleCoins() {
         if (screen && screen->videoRequest_ == request) screen->HandleShowResult(result);
     });
     // A service that never answers must not leave the button dead for good.
-    invoke(kVideoAnswerTimer, kVideoAnswerSeconds, [this] { giveUpOnVideo(); }, eng::Clock::Real);
+    invoke(
+        kVideoAnswerTimer, kVideoAnswerSeconds, [this] { giveUpOnVideo(); }, eng::Clock::Real);
     GlobalFunctions::AddDoubleCoinsVideo(1);
 }
 

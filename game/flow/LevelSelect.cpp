@@ -4,14 +4,14 @@
 #include <numbers>
 
 #include "engine/core/SceneObject.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/tween/TweenManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 void setShown(eng::SceneObject* parent, const char* path, bool shown) {
@@ -59,21 +59,18 @@ void LevelSelect::shake() {
     shaking_ = true;
     eng::tween::cancel(object());
     eng::Ref<LevelSelect> self(this);
-    eng::tween::value(object(), 0, 1, kSeconds,
-                      [self](float t) {
-                          if (!self) return;
-                          eng::Vec3 at = self->object().localPosition();
-                          at.x = self->restX_ + kReach * (1 - t) *
-                                                    std::sin(t * kSwings * 2 * std::numbers::pi_v<float>);
-                          self->object().setLocalPosition(at);
-                      })
-        .onComplete([self] {
-            if (!self) return;
-            eng::Vec3 at = self->object().localPosition();
-            at.x = self->restX_;
-            self->object().setLocalPosition(at);
-            self->shaking_ = false;
-        });
+    eng::tween::value(object(), 0, 1, kSeconds, [self](float t) {
+        if (!self) return;
+        eng::Vec3 at = self->object().localPosition();
+        at.x = self->restX_ + kReach * (1 - t) * std::sin(t * kSwings * 2 * std::numbers::pi_v<float>);
+        self->object().setLocalPosition(at);
+    }).onComplete([self] {
+        if (!self) return;
+        eng::Vec3 at = self->object().localPosition();
+        at.x = self->restX_;
+        self->object().setLocalPosition(at);
+        self->shaking_ = false;
+    });
 }
 
 void LevelSelect::startLevel() {

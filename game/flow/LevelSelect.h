@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 class LevelSelect : public eng::Behaviour {
-public:
+  public:
     // Record keys of this level and of the one before.
     std::string currentLevel;
     std::string previousLevel;
@@ -27,10 +27,10 @@ public:
     int level() const { return level_; }
     int restaurant() const { return restaurant_; }
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     bool locked() const;
     void shake();
 

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 
 class LevelsController : public eng::Behaviour {
-public:
+  public:
     // Bound to the list's close button.
     void closeLevelPopup();
 };

@@ -3,37 +3,54 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/contract/ObjectNames.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/progress/StoredRange.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 constexpr const char* kKeys[] = {"noBurnBoost", "profitBoost", "fastCookBoost"};
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 }  // namespace
 
 bool MissionPopup::booster(std::string_view key, Booster& out) {
     using C = GameConstant;
     if (key == "noBurnBoost")
-        out = {kKeys[0], C::noBurnBoostLevelShow, C::noBurnBoostGemCost, C::noBurnBoostValueOnPurchase,
-               &GameSetting::burnBoostActive, noBurnBoost.get(), &noBurnBoostValue};
+        out = {kKeys[0],
+               C::noBurnBoostLevelShow,
+               C::noBurnBoostGemCost,
+               C::noBurnBoostValueOnPurchase,
+               &GameSetting::burnBoostActive,
+               noBurnBoost.get(),
+               &noBurnBoostValue};
     else if (key == "profitBoost")
-        out = {kKeys[1], C::profitBoostLevelShow, C::profitBoostGemCost, C::profitBoostValueOnPurchase,
-               &GameSetting::profitBoostActive, profitBoost.get(), &profitBoostValue};
+        out = {kKeys[1],
+               C::profitBoostLevelShow,
+               C::profitBoostGemCost,
+               C::profitBoostValueOnPurchase,
+               &GameSetting::profitBoostActive,
+               profitBoost.get(),
+               &profitBoostValue};
     else if (key == "fastCookBoost")
-        out = {kKeys[2], C::fastCookBoostLevelShow, C::fastCookBoostGemCost, C::fastCookBoostValueOnPurchase,
-               &GameSetting::fastCookBoostActive, fastCooking.get(), &fastCookingValue};
+        out = {kKeys[2],
+               C::fastCookBoostLevelShow,
+               C::fastCookBoostGemCost,
+               C::fastCookBoostValueOnPurchase,
+               &GameSetting::fastCookBoostActive,
+               fastCooking.get(),
+               &fastCookingValue};
     else
         return false;
     return true;
@@ -55,7 +72,9 @@ bool MissionPopup::isOffered(std::string_view boosterType) {
     return GameSetting::currentRestaurant > 1 || GameSetting::currentLevel >= first;
 }
 
-void MissionPopup::awake() { GameSetting::_gameState = GameState::isPause; }
+void MissionPopup::awake() {
+    GameSetting::_gameState = GameState::isPause;
+}
 
 void MissionPopup::start() {
     noBurnBoostValue = StoredRange::count(PreferenceKeys::NoBurnBoost);

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 class MissionPopup : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::Text> coinsGoal;
     eng::Ref<eng::Text> LevelTitle;
     eng::Ref<eng::SceneObject> LevelTypeContainer;
@@ -31,13 +31,13 @@ public:
     // Whether the booster with this stock key is offered on the running level.
     static bool isOffered(std::string_view boosterType);
 
-protected:
+  protected:
     // The level stands still from the moment the popup is created, so that no clock of the level
     // (the top bar's first tick included) runs before the player presses play.
     void awake() override;
     void start() override;
 
-private:
+  private:
     // One booster as this popup sees it: its rules, its panel and the stock read at opening.
     struct Booster {
         const char* key;

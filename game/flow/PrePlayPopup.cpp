@@ -6,17 +6,19 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
 #include "game/data/GameConstant.h"
 #include "game/progress/DecorLevels.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/contract/ObjectNames.h"
 #include "game/progress/StoredRange.h"
 
 namespace {
 
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 
 void setText(const eng::Ref<eng::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
@@ -97,9 +99,9 @@ void PrePlayPopup::setKitchenUpgradesPercentage() {
 }
 
 void PrePlayPopup::setRestaurantLevelsPercentage() {
-    RestaurantLevelsPercentage =
-        ringTarget(LevelsSet::getNbrCompletedLevelsPerRestaurant(),
-                   shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant), RestaurantLoaderPercentage);
+    RestaurantLevelsPercentage = ringTarget(LevelsSet::getNbrCompletedLevelsPerRestaurant(),
+                                            shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant),
+                                            RestaurantLoaderPercentage);
 }
 
 void PrePlayPopup::setInteriorPercentage() {
@@ -131,8 +133,9 @@ void PrePlayPopup::showRow(const eng::Ref<eng::SceneObject>& row, int count) con
         if (auto* text = number->getComponent<eng::Text>()) text->text = std::to_string(count);
     if (eng::SceneObject* fill = row->find(names::RowFill))
         if (auto* image = fill->getComponent<eng::Image>())
-            image->setFillAmount(static_cast<float>(count) /
-                                 static_cast<float>(shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant)));
+            image->setFillAmount(
+                static_cast<float>(count) /
+                static_cast<float>(shopTable(GameConstant::RESTAURANT_MAX_LEVELS, CurrentRestaurant)));
 }
 
 void PrePlayPopup::setLevelStatistics() {
@@ -159,8 +162,8 @@ void PrePlayPopup::showButtons() {
     setShown(UnlockBtn, nextToOpen);
     setShown(UnlockPreviousRestLevels, nextToOpen);
     setShown(UnlockPreviousRestTxt, !open && !nextToOpen);
-    for (const eng::Ref<eng::SceneObject>* o :
-         {&PlayBtn, &upgradeKitchenBtn, &upgradeInteriorBtn, &upgradeKitchenBtnShine, &upgradeInteriorBtnShine})
+    for (const eng::Ref<eng::SceneObject>* o : {&PlayBtn, &upgradeKitchenBtn, &upgradeInteriorBtn,
+                                                &upgradeKitchenBtnShine, &upgradeInteriorBtnShine})
         setShown(*o, open);
 }
 

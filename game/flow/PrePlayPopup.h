@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 
 class PrePlayPopup : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<PrePlayPopup> instance;
 
     // Growth per second of the rings and sliders while below their targets.
@@ -93,11 +93,11 @@ public:
     // "0%" for nothing done, else the whole percent cut toward zero: 7 of 12 gives "58%".
     static std::string percentageText(int count, int maximum);
 
-protected:
+  protected:
     void start() override;
     void update() override;
 
-private:
+  private:
     // Sets a ring's target from count / maximum and writes its text.
     static float ringTarget(int count, int maximum, const eng::Ref<eng::Text>& label);
     static void grow(eng::Image* ring, float target, float step);

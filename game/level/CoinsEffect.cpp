@@ -2,16 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameSetting.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/StarEffect.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
-void spawnSpark(const char* templatePath, eng::SceneObject* parent, eng::Vec3 from, eng::SceneObject* target) {
+void spawnSpark(const char* templatePath, eng::SceneObject* parent, eng::Vec3 from,
+                eng::SceneObject* target) {
     auto& templates = eng::Engine::current().templates();
     eng::SceneObject* spark = templates.instantiate(templatePath, parent, eng::Layout::Keep);
     if (!spark) return;
@@ -29,7 +30,9 @@ RestaurantManager* CoinsEffect::Manage() {
     return _manage.get();
 }
 
-void CoinsEffect::onEnable() { invoke(kCollectTimer, GetAutomatically ? 0.1 : 3.0, [this] { DestroyCoins(); }); }
+void CoinsEffect::onEnable() {
+    invoke(kCollectTimer, GetAutomatically ? 0.1 : 3.0, [this] { DestroyCoins(); });
+}
 
 void CoinsEffect::DestroyCoins() {
     if (!object().activeInHierarchy()) return;  // already collected
@@ -40,7 +43,8 @@ void CoinsEffect::DestroyCoins() {
     spawnSpark(TemplatePaths::CoinEffect, parent, at, topBar ? topBar->find(names::coinsImgPath()) : nullptr);
     spawnSpark(TemplatePaths::XpEffect, parent, at, topBar ? topBar->find(names::xpImgPath()) : nullptr);
     if (manage && id >= 0 && id < static_cast<int>(manage->OrderPlace.size()))
-        if (auto* place = manage->OrderPlace[id] ? manage->OrderPlace[id]->getComponent<::OrderPlace>() : nullptr)
+        if (auto* place =
+                manage->OrderPlace[id] ? manage->OrderPlace[id]->getComponent<::OrderPlace>() : nullptr)
             place->customerInPlace = false;
     SoundManager::instance()->Sound_cash();
     cancelInvoke(kCollectTimer);

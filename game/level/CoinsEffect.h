@@ -9,7 +9,7 @@
 class RestaurantManager;
 
 class CoinsEffect : public eng::Behaviour {
-public:
+  public:
     int id = 0;
     int coinValue = 0;
     int bonusValue = 0;
@@ -25,10 +25,10 @@ public:
 
     static constexpr const char* kCollectTimer = "DestroyCoins";
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     eng::Ref<RestaurantManager> _manage;
 };
 

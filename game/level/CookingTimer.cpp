@@ -11,14 +11,14 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
-#include "game/progress/LevelsSet.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/RestaurantManager.h"
 #include "game/level/TappableDish.h"
 #include "game/level/TappableItems.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredRange.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ void setSprite(const eng::Ref<eng::Image>& image, const char* sprite) {
 void CookingTimer::getCurrentInteriorLevels() {
     TablesLvl = StoredRange::decorLevel(InteriorType::Tables, GameSetting::currentRestaurant);
     tablesTimeInfo = InteriorUpgradeDB::instance
-                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Tables, TablesLvl)
+                         ? &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(),
+                                                                            InteriorType::Tables, TablesLvl)
                          : nullptr;
 }
 

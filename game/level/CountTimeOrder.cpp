@@ -30,7 +30,8 @@ void CountTimeOrder::update() {
         state25 = true;
     }
     GameState state = GameSetting::_gameState;
-    if (TutorialController::isTutorial || state == GameState::isPause || state == GameState::isGameover) return;
+    if (TutorialController::isTutorial || state == GameState::isPause || state == GameState::isGameover)
+        return;
     float wait = _TimeWait > 0 ? _TimeWait : 1;
     img->setFillAmount(img->fillAmount() - _fillmount / wait * eng::Time::deltaTime());
     imageFillAmount = img->fillAmount();

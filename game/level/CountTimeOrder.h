@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 
 class CountTimeOrder : public eng::Behaviour {
-public:
+  public:
     float _TimeWait = 1;
     float _fillmount = 1;
     eng::Ref<eng::Image> img;
@@ -20,7 +20,7 @@ public:
     static constexpr const char* kHalfSprite = "Images/requests-half-noborder-elapse";
     static constexpr const char* kDangerSprite = "Images/requests-danger-noborder-elapse";
 
-protected:
+  protected:
     void onEnable() override;
     void update() override;
 };

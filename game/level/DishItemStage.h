@@ -7,6 +7,6 @@
 struct ItemStage;
 
 class DishItemStage : public eng::Behaviour {
-public:
+  public:
     const ItemStage* itemStage = nullptr;
 };

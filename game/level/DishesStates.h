@@ -56,5 +56,4 @@ class DishesStates : public eng::Behaviour {
 
   protected:
     void start() override { setUpKitchen(); }
-
 };

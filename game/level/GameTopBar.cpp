@@ -1,11 +1,11 @@
 #include "game/level/GameTopBar.h"
 
 #include "engine/core/Engine.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameSetting.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/contract/TemplatePaths.h"
 
 void GameTopBar::start() {
     GameSetting::currentTimeLevel = GameSetting::TIME_LEVEL;
@@ -27,7 +27,9 @@ void GameTopBar::InvokeCountTime() {
 }
 
 void GameTopBar::starBurst(eng::Image* mark) {
-    if (mark) eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, mark->objectPtr(), eng::Layout::Reset);
+    if (mark)
+        eng::Engine::current().templates().instantiate(TemplatePaths::StarParticles, mark->objectPtr(),
+                                                       eng::Layout::Reset);
 }
 
 void GameTopBar::updateProgressCoin() {
@@ -80,9 +82,11 @@ void GameTopBar::updateProcess() {
 
 void GameTopBar::CountDownTimer() {
     GameState state = GameSetting::_gameState;
-    if (state == GameState::isPause || state == GameState::isGameover || TutorialController::isTutorial) return;
+    if (state == GameState::isPause || state == GameState::isGameover || TutorialController::isTutorial)
+        return;
     if (GameSetting::TIME_LEVEL > 0 && imgTimeProccess)
-        imgTimeProccess->setFillAmount(imgTimeProccess->fillAmount() - 1.0f / static_cast<float>(GameSetting::TIME_LEVEL));
+        imgTimeProccess->setFillAmount(imgTimeProccess->fillAmount() -
+                                       1.0f / static_cast<float>(GameSetting::TIME_LEVEL));
     GameSetting::currentTimeLevel -= 1;
     if (txtCUS_NUM) txtCUS_NUM->text = std::to_string(GameSetting::currentTimeLevel);
     if (GameSetting::currentTimeLevel < 0) {

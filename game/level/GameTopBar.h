@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 class GameTopBar : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<GameTopBar> instance;
 
     eng::Ref<eng::Text> txtCoins;
@@ -32,10 +32,10 @@ public:
 
     static constexpr const char* kClockTimer = "CountDownTimer";
 
-protected:
+  protected:
     void onEnable() override { instance = this; }
     void start() override;
 
-private:
+  private:
     void starBurst(eng::Image* mark);
 };

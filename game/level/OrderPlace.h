@@ -8,10 +8,10 @@
 #include "engine/core/SceneObject.h"
 
 class OrderPlace : public eng::Behaviour {
-public:
+  public:
     bool customerInPlace = false;
     eng::Ref<eng::SceneObject> Coins;  // the place's coin pile, hidden until an order is paid
 
-protected:
+  protected:
     void onEnable() override { customerInPlace = false; }
 };

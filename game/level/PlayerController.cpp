@@ -8,18 +8,20 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Image.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleBurst.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundManager.h"
 #include "game/audio/SettingSoundMusic.h"
+#include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/FoodStages.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
-#include "game/progress/LevelsSet.h"
-#include "game/progress/PreferenceKeys.h"
+#include "game/data/TutorialLevels.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/CountTimeOrder.h"
 #include "game/level/DishItemStage.h"
@@ -30,13 +32,10 @@
 #include "game/level/RollingBandItem.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
+#include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/contract/ObjectNames.h"
-#include "game/data/TutorialLevels.h"
-#include "game/contract/Tags.h"
-#include "game/contract/TemplatePaths.h"
 #include "game/progress/StoredRange.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 
@@ -83,8 +82,10 @@ void PlayerController::getCurrentInteriorLevels() {
     AquariumLvl = StoredRange::decorLevel(InteriorType::Aquarium, GameSetting::currentRestaurant);
     TVLvl = StoredRange::decorLevel(InteriorType::TV, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
-    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::TV, TVLvl);
-    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Aquarium, AquariumLvl);
+    bonusInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(),
+                                                                 InteriorType::TV, TVLvl);
+    dishPriceInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(),
+                                                                     InteriorType::Aquarium, AquariumLvl);
 }
 
 void PlayerController::update() {
@@ -96,7 +97,8 @@ void PlayerController::update() {
     }
 
     const float dt = eng::Time::deltaTime();
-    if (_target && !hideOrderBanner && eng::distance(object().position(), _target->position()) > kArriveDistance) {
+    if (_target && !hideOrderBanner &&
+        eng::distance(object().position(), _target->position()) > kArriveDistance) {
         // Up onto the lane behind the places (still off screen at the door), along it, then down onto
         // its own place: never through someone waiting.
         eng::Vec3 goal = _target->position();
@@ -156,7 +158,8 @@ void PlayerController::arrive() {
     if (animations) animations->play("Idle");
     isOrder = true;
     if (_OrderBanner) _OrderBanner->setActive(true);
-    if (CountTimeOrder* clock = clockOf(_OrderBanner)) clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
+    if (CountTimeOrder* clock = clockOf(_OrderBanner))
+        clock->_TimeWait = static_cast<float>(GameSetting::TIME_CUS);
     if (TutorialController::isTutorial && !alreadyCheckedcustomerReadyForTutorial)
         if (RestaurantManager* m = Manage()) m->customerReadyForTutorial = true;
     // A customer who drew a small order waits out its four seconds even when the belt had nothing to
@@ -222,7 +225,8 @@ void PlayerController::payOrder() {
                                               "Graphics/CharacterExpressions/tasty",
                                               "Graphics/CharacterExpressions/yummy"};
             if (auto* r = Expressions->find(names::Reaction))
-                if (auto* img = r->getComponent<eng::Image>()) img->sprite = reactions[eng::Random::range(0, 3)];
+                if (auto* img = r->getComponent<eng::Image>())
+                    img->sprite = reactions[eng::Random::range(0, 3)];
             Expressions->setActive(true);
         }
     } else if (coins) {
@@ -259,7 +263,9 @@ void PlayerController::leave() {
     if (m) m->checkGameWinGameLose();
 }
 
-void PlayerController::DestroyCustomer() { eng::destroy(&object()); }
+void PlayerController::DestroyCustomer() {
+    eng::destroy(&object());
+}
 
 // Smaller the further up the back lane: walkers read as passing behind, not through.
 void PlayerController::showDepth() {
@@ -395,12 +401,13 @@ void PlayerController::ShowSmallBannerOrder() {
     std::vector<const Dish*> candidates;
     for (const Dish& d : shop->dish) {
         if (d.foodType != FoodType::RollingBandType || d.LevelsNumber.empty()) continue;
-        bool onBelt = std::any_of(band->bandItems.begin(), band->bandItems.end(), [&](const eng::Ref<eng::SceneObject>& item) {
-            if (!item) return false;
-            auto* plate = item->getComponent<TappableDish>();
-            auto* unlock = item->getComponent<UnlockItem>();
-            return plate && unlock && plate->dish == &d && unlock->Unlocked;
-        });
+        bool onBelt = std::any_of(band->bandItems.begin(), band->bandItems.end(),
+                                  [&](const eng::Ref<eng::SceneObject>& item) {
+                                      if (!item) return false;
+                                      auto* plate = item->getComponent<TappableDish>();
+                                      auto* unlock = item->getComponent<UnlockItem>();
+                                      return plate && unlock && plate->dish == &d && unlock->Unlocked;
+                                  });
         if (onBelt) candidates.push_back(&d);
     }
     if (candidates.empty()) return;
@@ -494,10 +501,11 @@ void PlayerController::flyCopy(eng::SceneObject& plate, std::function<void()> ar
     auto* img = copy->addComponent<eng::Image>(spriteOf(plate));
     img->raycastTarget = false;
     eng::Ref<eng::SceneObject> ref(copy);
-    eng::tween::move(*copy, object().position(), kHandOverSeconds).onComplete([ref, arrived = std::move(arrived)] {
-        eng::destroy(ref);
-        if (arrived) arrived();
-    });
+    eng::tween::move(*copy, object().position(), kHandOverSeconds)
+        .onComplete([ref, arrived = std::move(arrived)] {
+            eng::destroy(ref);
+            if (arrived) arrived();
+        });
 }
 
 void PlayerController::handOver(eng::SceneObject& plate, const Dish* dish) {
@@ -528,7 +536,8 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
         for (size_t i = 0; i < group->childCount(); ++i) {
             eng::SceneObject* slotObject = group->child(i);
             auto* marker = slotObject->getComponent<DishItemStage>();
-            if (!marker || !marker->itemStage || marker->itemStage->stageImage != matchingfoodStage->stageImage ||
+            if (!marker || !marker->itemStage ||
+                marker->itemStage->stageImage != matchingfoodStage->stageImage ||
                 spriteOf(*slotObject) != plateShows)
                 continue;
             if (auto* plate = theDish.getComponent<TappableDish>()) plate->customerFound = true;
@@ -549,7 +558,8 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
     }
 }
 
-void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, eng::SceneObject& theDish) {
+void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*,
+                                          eng::SceneObject& theDish) {
     eng::SceneObject* group = smallOrderBanner ? smallOrderBanner->find(names::orderGroup(1)) : nullptr;
     if (!group || !group->activeSelf()) return;
     for (size_t i = 0; i < group->childCount(); ++i) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Animator.h"
 
 struct Dish;
@@ -19,7 +19,7 @@ struct InteriorUpgradeInfo;
 class RestaurantManager;
 
 class PlayerController : public eng::Behaviour {
-public:
+  public:
     // --- lifecycle ---
     eng::Ref<eng::SceneObject> _target;
     eng::Ref<eng::SceneObject> _OrderBanner;
@@ -79,9 +79,11 @@ public:
 
     // --- serving and payment ---
     // Serves one dish of the main order with the plate `theDish`; the stage and dish are the order's.
-    void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, eng::SceneObject& theDish);
+    void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
+                       eng::SceneObject& theDish);
     // Serves and pays the small order with the plate or belt item `theDish`.
-    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, eng::SceneObject& theDish);
+    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
+                            eng::SceneObject& theDish);
     void AddCoinGameTopbarBonus();
     void DestroyCoins();
     void AddCoinGameTopbar();
@@ -100,11 +102,11 @@ public:
     bool standsAt(const eng::SceneObject& place) const;
     static constexpr float kLeaveDelay = 6.0f;
 
-protected:
+  protected:
     void start() override;
     void update() override;
 
-private:
+  private:
     void arrive();
     void updateMood();
     void endOrder();

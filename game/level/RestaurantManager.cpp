@@ -1,8 +1,8 @@
 #include "game/level/RestaurantManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/os/AppLifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/os/AppLifecycle.h"
 #include "engine/services/AdvertisingService.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Random.h"
@@ -10,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
 #include "game/data/InteriorUpgradeDB.h"
@@ -18,12 +21,9 @@
 #include "game/level/OrderPlace.h"
 #include "game/level/PlayerController.h"
 #include "game/progress/LevelsSet.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/contract/Tags.h"
-#include "game/contract/TemplatePaths.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/contract/ObjectNames.h"
 #include "game/progress/StoredRange.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 ::OrderPlace* placeAt(const std::vector<eng::Ref<eng::SceneObject>>& places, int index) {
@@ -50,8 +50,8 @@ void RestaurantManager::start() {
 }
 
 void RestaurantManager::showMissionPopup() {
-    eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::MissionPopup, &object(),
-                                                                            eng::Layout::Keep);
+    eng::SceneObject* popup = eng::Engine::current().templates().instantiate(TemplatePaths::MissionPopup,
+                                                                             &object(), eng::Layout::Keep);
     if (!popup) return;
     popup->setActive(true);
     MissionPopup = popup;
@@ -60,7 +60,8 @@ void RestaurantManager::showMissionPopup() {
 void RestaurantManager::AddWaitingTimeBonus() {
     const int level = StoredRange::decorLevel(InteriorType::Plants, GameSetting::currentRestaurant);
     if (!InteriorUpgradeDB::instance) return;
-    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), InteriorType::Plants, level);
+    customerWaitTimeInfo = &InteriorUpgradeDB::instance->getInteriorUpgrade(LevelsSet::getCurrentRestaurant(),
+                                                                            InteriorType::Plants, level);
     GameSetting::TIME_CUS += customerWaitTimeInfo->waitingtime;
 }
 
@@ -172,7 +173,8 @@ void RestaurantManager::collectPiles(bool shownOnly) {
 
 void RestaurantManager::checkGameWinGameLose() {
     Coins.clear();
-    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag(Tags::Coins)) Coins.emplace_back(pile);
+    for (eng::SceneObject* pile : eng::Engine::current().findAllWithTag(Tags::Coins))
+        Coins.emplace_back(pile);
 
     GameTopBar* bar = GameTopBar::instance.get();
     int stillToCome = bar ? bar->countCustomer : GameSetting::CUS_NUM - CountCus;
@@ -224,7 +226,8 @@ void RestaurantManager::showGameWinPopup() {
 }
 
 void RestaurantManager::destroyCustomers() {
-    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player)) eng::destroy(customer);
+    for (eng::SceneObject* customer : eng::Engine::current().findAllWithTag(Tags::Player))
+        eng::destroy(customer);
 }
 
 void RestaurantManager::PauseGame() {

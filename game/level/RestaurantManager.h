@@ -15,7 +15,7 @@ struct InteriorUpgradeInfo;
 class OrderPlace;
 
 class RestaurantManager : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<RestaurantManager> instance;
     // Tutorial gate: while set, no customer comes.
     static inline bool firstCusHasMoved = false;
@@ -68,12 +68,12 @@ public:
     static constexpr double kComboGoldSeconds = 1.5;
     static constexpr const char* kPausePopupTemplate = TemplatePaths::PausePopup;
 
-protected:
+  protected:
     void awake() override;
     void start() override;
     void update() override { comboCounter(); }
 
-private:
+  private:
     static bool shown(const eng::Ref<eng::SceneObject>& o) { return o && o->activeSelf(); }
     void scheduleSpawn(double seconds);
     void spawnCustomer();

@@ -7,13 +7,13 @@
 #include "engine/core/SceneObject.h"
 
 class StarEffect : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::SceneObject> _target;
     float time = 0.8f;
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     void arrive();
 };

@@ -3,10 +3,10 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
 #include "game/data/FoodStages.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/TappableDish.h"
-#include "game/contract/ObjectNames.h"
 
 bool TappableCookedItem::ProcessFood() {
     if (auto* anim = object().getComponent<eng::Animator>()) anim->play("WobbleEffect", true);

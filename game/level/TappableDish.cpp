@@ -1,15 +1,16 @@
 #include "game/level/TappableDish.h"
 
-#include "engine/tween/TweenManager.h"
-
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/data/Dish.h"
 #include "game/data/FoodStages.h"
 #include "game/level/BandPlace.h"
@@ -20,8 +21,6 @@
 #include "game/level/RollingBandItem.h"
 #include "game/tutorial/TutorialClick.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 

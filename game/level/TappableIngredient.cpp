@@ -17,7 +17,8 @@ bool TappableIngredient::ProcessIngredientFood() {
     eng::SceneObject* item = DraggableItem ? DraggableItem.get() : &object();
     if (container) {
         for (size_t i = container->childCount(); i-- > 0 && !taken;)
-            if (auto* plate = container->child(i)->getComponent<TappableDish>()) taken = plate->updateDish(item->name());
+            if (auto* plate = container->child(i)->getComponent<TappableDish>())
+                taken = plate->updateDish(item->name());
     }
     SoundManager::instance()->Sound_TapFood();
     return taken;

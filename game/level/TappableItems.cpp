@@ -1,10 +1,10 @@
 #include "game/level/TappableItems.h"
 
 #include "engine/ui/Image.h"
+#include "game/contract/ObjectNames.h"
 #include "game/data/GameSetting.h"
 #include "game/level/TappableCookedItem.h"
 #include "game/level/UnlockItem.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 
 class UnlockItem : public eng::Behaviour {
-public:
+  public:
     bool Unlocked = false;              // may be brought into play; set at level start by the kitchen layout
     bool WithChildrenToUnlock = false;  // a pan whose first child is placed when it is revealed
 };

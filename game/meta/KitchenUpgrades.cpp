@@ -9,6 +9,7 @@
 #include "engine/store/StoreTransaction.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
 #include "game/contract/UpgradePaths.h"
 #include "game/data/KitchenUpgradesLevels.h"
 #include "game/flow/PrePlayPopup.h"
@@ -20,7 +21,6 @@
 #include "game/progress/StoredRange.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PurchaseNotice.h"
-#include "game/contract/Tags.h"
 
 namespace {
 

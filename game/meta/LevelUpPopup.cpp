@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
 #include "game/level/StarEffect.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ eng::SceneObject* topBarPart(const std::string& path) {
 
 }  // namespace
 
-void LevelUpPopup::connect() { GlobalFunctions::setLevelUpPopup(&LevelUpPopup::showFor); }
+void LevelUpPopup::connect() {
+    GlobalFunctions::setLevelUpPopup(&LevelUpPopup::showFor);
+}
 
 void LevelUpPopup::showFor(int level) {
     eng::Engine& engine = eng::Engine::current();
@@ -44,8 +46,10 @@ void LevelUpPopup::showFor(int level) {
     setLabel(*popup, "Level/LevelNbr", level);
     setLabel(*popup, names::RewardCoinsPath, level * GameConstant::XPCoinsLevelBonus);
     setLabel(*popup, names::RewardGemsPath, level * GameConstant::XPGemsLevelBonus);
-    if (eng::SceneObject* coins = popup->find(names::RewardCoinsPath)) spark(CoinEffectPath, *coins, names::coinsImgPath());
-    if (eng::SceneObject* gems = popup->find(names::RewardGemsPath)) spark(GemsEffectPath, *gems, names::gemsImgPath());
+    if (eng::SceneObject* coins = popup->find(names::RewardCoinsPath))
+        spark(CoinEffectPath, *coins, names::coinsImgPath());
+    if (eng::SceneObject* gems = popup->find(names::RewardGemsPath))
+        spark(GemsEffectPath, *gems, names::gemsImgPath());
 }
 
 void LevelUpPopup::spark(const char* effectPath, eng::SceneObject& from, const std::string& targetPath) {

@@ -9,7 +9,7 @@
 #include "game/contract/TemplatePaths.h"
 
 class LevelUpPopup : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* TemplatePath = TemplatePaths::LevelUp;
     static constexpr const char* CoinEffectPath = TemplatePaths::CoinEffect;
     static constexpr const char* GemsEffectPath = TemplatePaths::GemsEffect;
@@ -22,6 +22,6 @@ public:
     // Bound to the popup's collect button.
     void Collect();
 
-private:
+  private:
     static void spark(const char* effectPath, eng::SceneObject& from, const std::string& targetPath);
 };

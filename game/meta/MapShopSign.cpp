@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/data/GameConstant.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/data/GameConstant.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 
@@ -12,8 +12,10 @@ void MapShopSign::refresh() {
     const bool open = LevelsSet::isRestaurantOpen(shop);
     if (locker) locker->setActive(!open);
     if (progress && shop >= 1 && shop <= GameConstant::RestaurantsNumber) {
-        const int won = eng::PreferenceStore::instance().getInt(PreferenceKeys::restaurantValue(shop, "_NbrLevelsCompleted"));
-        progress->text = std::to_string(won) + "/" + std::to_string(GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(shop - 1)]);
+        const int won = eng::PreferenceStore::instance().getInt(
+            PreferenceKeys::restaurantValue(shop, "_NbrLevelsCompleted"));
+        progress->text = std::to_string(won) + "/" +
+                         std::to_string(GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(shop - 1)]);
     }
     if (open || shop < 2 || shop > GameConstant::RestaurantsNumber) return;
     const auto& price = GameConstant::RestaurantUnlockPrice[static_cast<size_t>(shop - 2)];

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 
 class MapShopSign : public eng::Behaviour {
-public:
+  public:
     int shop = 1;
     eng::Ref<eng::SceneObject> locker;  // grey veil, padlock and price
     eng::Ref<eng::Text> priceCoins;
@@ -20,6 +20,6 @@ public:
     // Every sign of the loaded map.
     static void refreshAll();
 
-protected:
+  protected:
     void start() override { refresh(); }
 };

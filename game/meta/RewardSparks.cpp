@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/contract/Tags.h"
 #include "game/level/StarEffect.h"
 #include "game/meta/TopMenuMap.h"
-#include "game/contract/Tags.h"
 
 namespace {
 constexpr float kSparkDepth = -100;

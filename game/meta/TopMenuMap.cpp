@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/contract/Tags.h"
 #include "game/meta/ProgressNotice.h"
 #include "game/progress/GlobalFunctions.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/contract/Tags.h"
 #include "game/progress/PreferenceKeys.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 void show(const eng::Ref<eng::Text>& label, std::string text) {
@@ -24,7 +24,8 @@ void TopMenuMap::start() {
     eng::PreferenceStore& store = eng::PreferenceStore::instance();
     // The kitchen screen comes even during the tutorial, which guides the player through it.
     if (store.getInt(PreferenceKeys::ShowKitchenUpgrade) == 1) openPopup(KitchenUpgradesPopup);
-    if (store.getInt(PreferenceKeys::ShowPrePlay) == 1 && !TutorialController::isTutorial && sceneName == "Map")
+    if (store.getInt(PreferenceKeys::ShowPrePlay) == 1 && !TutorialController::isTutorial &&
+        sceneName == "Map")
         openPopup(PrePlayPopupPath);
     if (store.hasKey(PreferenceKeys::NewRestaurantUnlockedPopup)) openPopup(NewRestaurantPopup);
     // Last, so it lies above the others: the player reads what happened to the saved game first.

@@ -9,11 +9,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/progress/WalletListener.h"
 #include "game/contract/TemplatePaths.h"
+#include "game/progress/WalletListener.h"
 
 class TopMenuMap : public WalletListener {
-public:
+  public:
     static inline eng::Ref<TopMenuMap> instance;
 
     // Templates of the popups the flags open.
@@ -35,10 +35,10 @@ public:
     void updateCoinsGemsXp();
     void walletChanged() override { updateCoinsGemsXp(); }
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     // A popup template copied under the canvas; later ones lie above earlier ones.
     static void openPopup(const char* path);
 };

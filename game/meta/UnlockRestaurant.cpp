@@ -1,9 +1,9 @@
 #include "game/meta/UnlockRestaurant.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
 #include "game/data/GameConstant.h"
 #include "game/flow/PrePlayPopup.h"
@@ -19,7 +19,8 @@ bool UnlockRestaurant::offersAShop() const {
 void UnlockRestaurant::start() {
     currentRestaurant = LevelsSet::getCurrentRestaurant();
     if (!offersAShop()) {
-        eng::log::warning("unlock offer opened for shop " + std::to_string(currentRestaurant) + ", which has no price");
+        eng::log::warning("unlock offer opened for shop " + std::to_string(currentRestaurant) +
+                          ", which has no price");
         return;
     }
     const size_t row = static_cast<size_t>(currentRestaurant - 2);
@@ -31,8 +32,10 @@ void UnlockRestaurant::start() {
 }
 
 std::string UnlockRestaurant::missingText(int coinsShort, int gemsShort) {
-    std::string coins = coinsShort > 0 ? std::to_string(coinsShort) + " more coin" + (coinsShort == 1 ? "" : "s") : "";
-    std::string gems = gemsShort > 0 ? std::to_string(gemsShort) + " more gem" + (gemsShort == 1 ? "" : "s") : "";
+    std::string coins =
+        coinsShort > 0 ? std::to_string(coinsShort) + " more coin" + (coinsShort == 1 ? "" : "s") : "";
+    std::string gems =
+        gemsShort > 0 ? std::to_string(gemsShort) + " more gem" + (gemsShort == 1 ? "" : "s") : "";
     if (coins.empty() && gems.empty()) return "";
     return "You need " + coins + (!coins.empty() && !gems.empty() ? " and " : "") + gems + ".";
 }

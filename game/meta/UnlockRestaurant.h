@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 
 class UnlockRestaurant : public eng::Behaviour {
-public:
+  public:
     // Entry s - 2 is the picture of shop s.
     std::vector<std::string> RestaurantImages;
     eng::Ref<eng::Image> RestaurantImage;
@@ -30,10 +30,10 @@ public:
     // "You need 2000 more coins and 10 more gems." for what the wallet lacks; empty when nothing is.
     static std::string missingText(int coinsShort, int gemsShort);
 
-protected:
+  protected:
     void start() override;
 
-private:
+  private:
     // Only shops 2 to 4 have a price; shop 1 is always open.
     bool offersAShop() const;
 };

@@ -1,13 +1,13 @@
 #include "game/meta/UnlockRestaurantComplete.h"
 
 #include "engine/core/Engine.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/audio/SoundManager.h"
+#include "game/contract/Tags.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/PreferenceKeys.h"
-#include "game/contract/Tags.h"
 
 void UnlockRestaurantComplete::start() {
     eng::PreferenceStore& store = eng::PreferenceStore::instance();

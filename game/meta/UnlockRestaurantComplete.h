@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 
 class UnlockRestaurantComplete : public eng::Behaviour {
-public:
+  public:
     int RestaurantToOpen = 0;
     // Entry s - 2 is the picture of shop s.
     std::vector<std::string> RestaurantImages;
@@ -25,6 +25,6 @@ public:
     // Bound to btnOpenRestaurant.
     void OpenRestaurant();
 
-protected:
+  protected:
     void start() override;
 };

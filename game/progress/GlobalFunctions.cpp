@@ -2,30 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/os/AddressOpener.h"
 #include "engine/core/Log.h"
+#include "engine/os/AddressOpener.h"
 #include "engine/services/SocialService.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/contract/ObjectNames.h"
+#include "game/contract/Tags.h"
+#include "game/contract/TemplatePaths.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GameSetting.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/StoreTransaction.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/progress/StoredCounters.h"
 #include "game/progress/VideoAllowance.h"
 #include "game/progress/WalletListener.h"
-#include "game/contract/TemplatePaths.h"
-#include "game/contract/Tags.h"
-#include "game/contract/ObjectNames.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ Hooks& hooks() {
     return h;
 }
 
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 
 // Sums in 64 bits so a huge reward cannot wrap a balance round to a negative number.
 int32_t clampedSum(int32_t balance, int64_t change) {
@@ -63,12 +65,24 @@ std::string currentRestaurantKey(const char* suffix) {
 
 }  // namespace
 
-int GlobalFunctions::GetCoins() { return store().getInt(Keys::GlobalCoins); }
-int GlobalFunctions::GetGems() { return store().getInt(Keys::GlobalGems); }
-void GlobalFunctions::AddCoins(int number) { changeBalance(Keys::GlobalCoins, number); }
-void GlobalFunctions::AddGems(int number) { changeBalance(Keys::GlobalGems, number); }
-void GlobalFunctions::SubtractCoins(int number) { changeBalance(Keys::GlobalCoins, -int64_t{number}); }
-void GlobalFunctions::SubtractGems(int number) { changeBalance(Keys::GlobalGems, -int64_t{number}); }
+int GlobalFunctions::GetCoins() {
+    return store().getInt(Keys::GlobalCoins);
+}
+int GlobalFunctions::GetGems() {
+    return store().getInt(Keys::GlobalGems);
+}
+void GlobalFunctions::AddCoins(int number) {
+    changeBalance(Keys::GlobalCoins, number);
+}
+void GlobalFunctions::AddGems(int number) {
+    changeBalance(Keys::GlobalGems, number);
+}
+void GlobalFunctions::SubtractCoins(int number) {
+    changeBalance(Keys::GlobalCoins, -int64_t{number});
+}
+void GlobalFunctions::SubtractGems(int number) {
+    changeBalance(Keys::GlobalGems, -int64_t{number});
+}
 
 bool GlobalFunctions::checkEnoughCoins(int coinsValue) {
     if (GetCoins() < coinsValue) return false;
@@ -82,8 +96,12 @@ bool GlobalFunctions::checkEnoughGems(int gemsValue) {
     return true;
 }
 
-int GlobalFunctions::getTotalCoinsPerRestaurant() { return store().getInt(currentRestaurantKey("_totalCoins")); }
-int GlobalFunctions::getTotalGemsPerRestaurant() { return store().getInt(currentRestaurantKey("_totalGems")); }
+int GlobalFunctions::getTotalCoinsPerRestaurant() {
+    return store().getInt(currentRestaurantKey("_totalCoins"));
+}
+int GlobalFunctions::getTotalGemsPerRestaurant() {
+    return store().getInt(currentRestaurantKey("_totalGems"));
+}
 void GlobalFunctions::setTotalCoinsPerRestaurant(int totalCoins) {
     StoredCounters::add(currentRestaurantKey("_totalCoins"), totalCoins);
 }
@@ -91,8 +109,12 @@ void GlobalFunctions::setTotalGemsPerRestaurant(int totalGems) {
     StoredCounters::add(currentRestaurantKey("_totalGems"), totalGems);
 }
 
-void GlobalFunctions::AddInGameCoins(int number) { store().setInt(Keys::GameCoins, number); }
-void GlobalFunctions::ResetInGameCoins(int number) { store().setInt(Keys::GameCoins, number); }
+void GlobalFunctions::AddInGameCoins(int number) {
+    store().setInt(Keys::GameCoins, number);
+}
+void GlobalFunctions::ResetInGameCoins(int number) {
+    store().setInt(Keys::GameCoins, number);
+}
 void GlobalFunctions::SetInGameCoins(int number, int level, int restaurant) {
     store().setInt(Keys::inGameCoins(level, restaurant), number);
 }
@@ -110,10 +132,13 @@ std::string GlobalFunctions::FormatAmount(int itemAmount) {
     return digits.substr(0, digits.size() - 3 * groups) + unit;
 }
 
-int GlobalFunctions::GetGameXP() { return store().getInt(Keys::CurrentPlayerXp); }
+int GlobalFunctions::GetGameXP() {
+    return store().getInt(Keys::CurrentPlayerXp);
+}
 
 int GlobalFunctions::XpThreshold(int level) {
-    const double threshold = (double{GameConstant::maxXPLevel} * level) * (GameConstant::XPGrowthModifier * level);
+    const double threshold =
+        (double{GameConstant::maxXPLevel} * level) * (GameConstant::XPGrowthModifier * level);
     return static_cast<int>(std::min<double>(threshold, std::numeric_limits<int32_t>::max()));
 }
 
@@ -159,28 +184,48 @@ void GlobalFunctions::showLevelUp() {
     store().setInt(Keys::ShowLevelUp, 0);
 }
 
-int GlobalFunctions::getUnlockedRestaurant() { return store().getInt(Keys::UnlockedRestaurant); }
+int GlobalFunctions::getUnlockedRestaurant() {
+    return store().getInt(Keys::UnlockedRestaurant);
+}
 
 void GlobalFunctions::UnlockRestaurant(int number) {
     const int open = getUnlockedRestaurant();
     if (open >= number) {
-        eng::log::info("shop " + std::to_string(number) + " was open already (shops up to " + std::to_string(open) +
-                       " are)");
+        eng::log::info("shop " + std::to_string(number) + " was open already (shops up to " +
+                       std::to_string(open) + " are)");
         return;
     }
     store().setInt(Keys::UnlockedRestaurant, number);
     eng::log::info("shop " + std::to_string(number) + " is now open");
 }
 
-double GlobalFunctions::checkRewardedVideoHoursPassed() { return kRewardedVideo.hoursPassed(); }
-int GlobalFunctions::GetRewardedVideo() { return kRewardedVideo.get(); }
-void GlobalFunctions::AddRewardedVideo(int number) { kRewardedVideo.add(number); }
-double GlobalFunctions::checkDoubleCoinsVideoHoursPassed() { return kDoubleCoinsVideo.hoursPassed(); }
-int GlobalFunctions::GetDoubleCoinsVideo() { return kDoubleCoinsVideo.get(); }
-void GlobalFunctions::AddDoubleCoinsVideo(int number) { kDoubleCoinsVideo.add(number); }
-double GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed() { return kCustomerBuyTimeVideo.hoursPassed(); }
-int GlobalFunctions::GetCustomerBuyTimeVideo() { return kCustomerBuyTimeVideo.get(); }
-void GlobalFunctions::AddCustomerBuyTimeVideo(int number) { kCustomerBuyTimeVideo.add(number); }
+double GlobalFunctions::checkRewardedVideoHoursPassed() {
+    return kRewardedVideo.hoursPassed();
+}
+int GlobalFunctions::GetRewardedVideo() {
+    return kRewardedVideo.get();
+}
+void GlobalFunctions::AddRewardedVideo(int number) {
+    kRewardedVideo.add(number);
+}
+double GlobalFunctions::checkDoubleCoinsVideoHoursPassed() {
+    return kDoubleCoinsVideo.hoursPassed();
+}
+int GlobalFunctions::GetDoubleCoinsVideo() {
+    return kDoubleCoinsVideo.get();
+}
+void GlobalFunctions::AddDoubleCoinsVideo(int number) {
+    kDoubleCoinsVideo.add(number);
+}
+double GlobalFunctions::checkCustomerBuyTimeVideoHoursPassed() {
+    return kCustomerBuyTimeVideo.hoursPassed();
+}
+int GlobalFunctions::GetCustomerBuyTimeVideo() {
+    return kCustomerBuyTimeVideo.get();
+}
+void GlobalFunctions::AddCustomerBuyTimeVideo(int number) {
+    kCustomerBuyTimeVideo.add(number);
+}
 
 void GlobalFunctions::setEffectPlayer(std::function<void(std::string_view)> player) {
     hooks().effect = std::move(player);
@@ -188,7 +233,9 @@ void GlobalFunctions::setEffectPlayer(std::function<void(std::string_view)> play
 void GlobalFunctions::playEffect(std::string_view clip) {
     if (hooks().effect) hooks().effect(clip);
 }
-void GlobalFunctions::setLevelUpPopup(std::function<void(int)> popup) { hooks().levelUpPopup = std::move(popup); }
+void GlobalFunctions::setLevelUpPopup(std::function<void(int)> popup) {
+    hooks().levelUpPopup = std::move(popup);
+}
 
 // --- life of the service object ---
 
@@ -218,7 +265,9 @@ void GlobalFunctions::InitCallback() {
         eng::log::info("Failed to Initialize the Facebook SDK");
 }
 
-void GlobalFunctions::OnHideUnity(bool isGameShown) { eng::Time::setTimeScale(isGameShown ? 1.f : 0.f); }
+void GlobalFunctions::OnHideUnity(bool isGameShown) {
+    eng::Time::setTimeScale(isGameShown ? 1.f : 0.f);
+}
 
 void GlobalFunctions::onEnable() {
     eng::StoreTransaction volumes;
@@ -249,8 +298,10 @@ void GlobalFunctions::writeFirstRunValues() {
         for (InteriorType item : kInteriorTypes)
             for (int shop = 1; shop <= 4; ++shop) store().setInt(PreferenceKeys::decorKey(item, shop), 0);
     if (!store().hasKey(PreferenceKeys::NoBurnBoost))
-        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost}) store().setInt(key, 3);
-    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade)) store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
+        for (const char* key : {Keys::NoBurnBoost, Keys::ProfitBoost, Keys::FastCookBoost})
+            store().setInt(key, 3);
+    if (!store().hasKey(PreferenceKeys::ShowKitchenUpgrade))
+        store().setInt(PreferenceKeys::ShowKitchenUpgrade, 0);
     if (!store().hasKey(PreferenceKeys::ShowPrePlay)) store().setInt(PreferenceKeys::ShowPrePlay, 0);
 }
 
@@ -269,8 +320,8 @@ eng::Routine GlobalFunctions::showLoading(std::shared_ptr<eng::SceneLoad> load) 
     // Its holds run on real time: a load asked for while the game stands still (paused, covered by
     // the social service) must still arrive.
     store().sync();
-    eng::Ref<eng::SceneObject> screen =
-        engine.templates().instantiate(TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
+    eng::Ref<eng::SceneObject> screen = engine.templates().instantiate(
+        TemplatePaths::Loading, engine.findWithTag(Tags::Canvas), eng::Layout::Reset);
     if (screen) screen->setActive(true);
     eng::Ref<eng::Slider> slider;
     if (screen) {
@@ -307,11 +358,20 @@ void GlobalFunctions::ShowLevelTypes(eng::SceneObject* container) {
     if (!container) return;
     const char* icon = nullptr;
     switch (GameSetting::levelType) {
-        case 1: icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr; break;
-        case 2: icon = "timerIcon"; break;
-        case 3: icon = "noBurn"; break;
-        case 4: icon = "noRun"; break;
-        default: break;
+        case 1:
+            icon = GameSetting::TIME_LEVEL == 0 ? "coinsIcon" : nullptr;
+            break;
+        case 2:
+            icon = "timerIcon";
+            break;
+        case 3:
+            icon = "noBurn";
+            break;
+        case 4:
+            icon = "noRun";
+            break;
+        default:
+            break;
     }
     if (!icon) return;
     if (eng::SceneObject* o = container->find(icon)) o->setActive(true);

@@ -14,7 +14,7 @@
 #include "engine/time/Routine.h"
 
 class GlobalFunctions : public eng::Behaviour {
-public:
+  public:
     // Seconds the loading screen holds at 30 % and at 90 %.
     static constexpr double kLoadingHoldLow = 3.0;
     static constexpr double kLoadingHoldHigh = 1.0;
@@ -108,12 +108,12 @@ public:
     // Builds the level-up popup and its coin and gem effects for the reached level.
     static void setLevelUpPopup(std::function<void(int level)> popup);
 
-protected:
+  protected:
     void awake() override;
     void onEnable() override;
     void start() override;
 
-private:
+  private:
     static void startSocialService();
     static void writeFirstRunValues();
 };

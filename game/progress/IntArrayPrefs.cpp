@@ -1,7 +1,7 @@
 #include "game/progress/IntArrayPrefs.h"
 
-#include "engine/store/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/store/Base64.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace {

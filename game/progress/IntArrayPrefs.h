@@ -9,7 +9,7 @@
 #include <vector>
 
 class IntArrayPrefs {
-public:
+  public:
     // Stores the encoded array under key. Always true: a refused write is the store's to report.
     static bool setIntArray(std::string_view key, const std::vector<int32_t>& values);
     // The array under key; empty when absent or when the text cannot be decoded (then logged).

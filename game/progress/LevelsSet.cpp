@@ -19,9 +19,13 @@ namespace {
 
 using Keys = PreferenceKeys;
 
-eng::PreferenceStore& store() { return eng::PreferenceStore::instance(); }
+eng::PreferenceStore& store() {
+    return eng::PreferenceStore::instance();
+}
 
-std::string shopKey(const char* suffix) { return Keys::restaurantValue(LevelsSet::getCurrentRestaurant(), suffix); }
+std::string shopKey(const char* suffix) {
+    return Keys::restaurantValue(LevelsSet::getCurrentRestaurant(), suffix);
+}
 
 }  // namespace
 
@@ -40,28 +44,35 @@ int LevelsSet::getCurrentRestaurant() {
 }
 int LevelsSet::getCurrentLevelRestaurant() {
     const int shop = getCurrentRestaurant();
-    return StoredRange::readOneWhenUnset(Keys::CurrentRestaurantLevel, GameConstant::RESTAURANT_MAX_LEVELS[shop - 1]);
+    return StoredRange::readOneWhenUnset(Keys::CurrentRestaurantLevel,
+                                         GameConstant::RESTAURANT_MAX_LEVELS[shop - 1]);
 }
-void LevelsSet::SetCurrentRestaurantLevel(int CurrentLevel) { store().setInt(Keys::CurrentRestaurantLevel, CurrentLevel); }
+void LevelsSet::SetCurrentRestaurantLevel(int CurrentLevel) {
+    store().setInt(Keys::CurrentRestaurantLevel, CurrentLevel);
+}
 
 std::vector<int32_t> LevelsSet::getCurrentLevelRestaurantArray() {
     return IntArrayPrefs::getIntArray(Keys::levelRecord(getCurrentRestaurant(), getCurrentLevelRestaurant()));
 }
 
 void LevelsSet::storeCurrentLevelRecord(const std::vector<int32_t>& record) {
-    IntArrayPrefs::setIntArray(Keys::levelRecord(getCurrentRestaurant(), getCurrentLevelRestaurant()), record);
+    IntArrayPrefs::setIntArray(Keys::levelRecord(getCurrentRestaurant(), getCurrentLevelRestaurant()),
+                               record);
 }
 
 void LevelsSet::setCurrentLevelRestaurantArray() {
-    storeCurrentLevelRecord({1, GameSetting::Current_Stars, GameSetting::Current_Coins, GameSetting::Current_XP,
-                             GameSetting::Current_Gems, GameSetting::customersServed, GameSetting::dishesServed});
+    storeCurrentLevelRecord({1, GameSetting::Current_Stars, GameSetting::Current_Coins,
+                             GameSetting::Current_XP, GameSetting::Current_Gems, GameSetting::customersServed,
+                             GameSetting::dishesServed});
 }
 
 void LevelsSet::loadLevelGameplayInfo() {
     GameLevelsDB::loadLevelGameplayInfo(getCurrentRestaurant(), getCurrentLevelRestaurant());
 }
 
-void LevelsSet::setStarsNbrLevels(int NbrStars) { StoredCounters::add(Keys::restaurantStars(getCurrentRestaurant(), NbrStars), 1); }
+void LevelsSet::setStarsNbrLevels(int NbrStars) {
+    StoredCounters::add(Keys::restaurantStars(getCurrentRestaurant(), NbrStars), 1);
+}
 void LevelsSet::moveStarsNbrLevels(int fromStars, int toStars) {
     if (fromStars == toStars) return;
     // Never below zero, even for a level recorded before the counts were kept this way.
@@ -73,12 +84,24 @@ void LevelsSet::moveStarsNbrLevels(int fromStars, int toStars) {
 int LevelsSet::getStarsNbrLevels(int NbrStars) {
     return store().getInt(Keys::restaurantStars(getCurrentRestaurant(), NbrStars));
 }
-void LevelsSet::setNbrCompletedLevelsPerRestaurant() { StoredCounters::add(shopKey("_NbrLevelsCompleted"), 1); }
-int LevelsSet::getNbrCompletedLevelsPerRestaurant() { return StoredRange::count(shopKey("_NbrLevelsCompleted")); }
-void LevelsSet::setTotalDishesServed(int totalDishes) { StoredCounters::add(shopKey("_totalDishes"), totalDishes); }
-int LevelsSet::getTotalDishesServed() { return store().getInt(shopKey("_totalDishes")); }
-void LevelsSet::setTotalCustomersServed(int totalCustomers) { StoredCounters::add(shopKey("_totalCustomers"), totalCustomers); }
-int LevelsSet::getTotalCustomersServed() { return store().getInt(shopKey("_totalCustomers")); }
+void LevelsSet::setNbrCompletedLevelsPerRestaurant() {
+    StoredCounters::add(shopKey("_NbrLevelsCompleted"), 1);
+}
+int LevelsSet::getNbrCompletedLevelsPerRestaurant() {
+    return StoredRange::count(shopKey("_NbrLevelsCompleted"));
+}
+void LevelsSet::setTotalDishesServed(int totalDishes) {
+    StoredCounters::add(shopKey("_totalDishes"), totalDishes);
+}
+int LevelsSet::getTotalDishesServed() {
+    return store().getInt(shopKey("_totalDishes"));
+}
+void LevelsSet::setTotalCustomersServed(int totalCustomers) {
+    StoredCounters::add(shopKey("_totalCustomers"), totalCustomers);
+}
+int LevelsSet::getTotalCustomersServed() {
+    return store().getInt(shopKey("_totalCustomers"));
+}
 
 bool LevelsSet::isRestaurantOpen(int restaurant) {
     return restaurant >= 1 && restaurant <= GlobalFunctions::getUnlockedRestaurant();

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 class LevelsSet : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<LevelsSet> instance;
 
     // The map's shop object this instance selects; the first run of digits in its name is the shop.
@@ -55,6 +55,6 @@ public:
     // The first run of decimal digits in name, or 0 when there is none.
     static int numberInName(std::string_view name);
 
-protected:
+  protected:
     void onEnable() override { instance = this; }
 };

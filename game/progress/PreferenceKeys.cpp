@@ -26,14 +26,18 @@ std::string PreferenceKeys::tutorialLevelResume(int restaurant, int level, int s
     return tutorialLevelDone(restaurant, level) + "startFromNext" + std::to_string(step);
 }
 
-std::string PreferenceKeys::tutorialMapResume(int step) { return "TutMap_startFromNext" + std::to_string(step); }
+std::string PreferenceKeys::tutorialMapResume(int step) {
+    return "TutMap_startFromNext" + std::to_string(step);
+}
 
 std::string PreferenceKeys::tutorialInteriorResume(int step) {
     return "TutInteriorUpgrade_startFromNext" + std::to_string(step);
 }
 
 // The achievements screen names its rows by these keys, so both come from the contract.
-std::string PreferenceKeys::achievement(int index) { return RewardPaths::achievementRow(index); }
+std::string PreferenceKeys::achievement(int index) {
+    return RewardPaths::achievementRow(index);
+}
 
 std::string PreferenceKeys::kitchenPurchases(int restaurant) {
     return "RESTAURANT_" + std::to_string(restaurant) + "_MAX_KITCHEN_UPGRADES";

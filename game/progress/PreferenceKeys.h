@@ -17,8 +17,9 @@ struct PreferenceKeys {
     static constexpr const char* UnlockedRestaurant = "UnlockedRestaurant";
     static constexpr const char* CurrentRestaurant = "currentRestaurant";
     static constexpr const char* CurrentRestaurantLevel = "currentRestaurantLevel";
-    static constexpr const char* SetInitialCoinsGems = "setInitialCoinsGems";  // the first-run wallet was paid
-    static constexpr const char* Rating = "Rating";                            // the rate-us popup was answered
+    static constexpr const char* SetInitialCoinsGems =
+        "setInitialCoinsGems";                       // the first-run wallet was paid
+    static constexpr const char* Rating = "Rating";  // the rate-us popup was answered
 
     // Sound settings (floats, 0 to 1) and the music switch, above 0 meaning on.
     static constexpr const char* VolumeSound = "VolumeSound";
@@ -37,15 +38,29 @@ struct PreferenceKeys {
     static constexpr const char* FastCookBoost = "fastCookBoost";
 
     // The stored levels (1 to 3) of the kitchen items of all four shops, in first-run order.
-    static constexpr std::array<const char*, 23> KitchenItemUpgrades{
-        "RollingBandUpgrade",     "BurgerDishUpgrade",       "HotdogDishUpgrade",
-        "BurgerPanUpgrade",       "HotdogPanUpgrade",        "RollingBand1Upgrade",
-        "SoupUpgrade",            "PastaDishUpgrade",        "SalmonDishUpgrade",
-        "PastaPanUpgrade",        "SalmonPanUpgrade",        "RollingBand2Upgrade",
-        "ChineseSoupUpgrade",     "SpringRollsDishUpgrade",  "ChickenWingsDishUpgrade",
-        "SpringRollsPanUpgrade",  "ChickenWingsPanUpgrade",  "ShrimpsPanUpgrade",
-        "RollingBand3Upgrade",    "RectangleWaffleDishUpgrade", "RoundWaffleDishUpgrade",
-        "RectangleWaffleGrillPanUpgrade", "RoundWaffleGrillPanUpgrade"};
+    static constexpr std::array<const char*, 23> KitchenItemUpgrades{"RollingBandUpgrade",
+                                                                     "BurgerDishUpgrade",
+                                                                     "HotdogDishUpgrade",
+                                                                     "BurgerPanUpgrade",
+                                                                     "HotdogPanUpgrade",
+                                                                     "RollingBand1Upgrade",
+                                                                     "SoupUpgrade",
+                                                                     "PastaDishUpgrade",
+                                                                     "SalmonDishUpgrade",
+                                                                     "PastaPanUpgrade",
+                                                                     "SalmonPanUpgrade",
+                                                                     "RollingBand2Upgrade",
+                                                                     "ChineseSoupUpgrade",
+                                                                     "SpringRollsDishUpgrade",
+                                                                     "ChickenWingsDishUpgrade",
+                                                                     "SpringRollsPanUpgrade",
+                                                                     "ChickenWingsPanUpgrade",
+                                                                     "ShrimpsPanUpgrade",
+                                                                     "RollingBand3Upgrade",
+                                                                     "RectangleWaffleDishUpgrade",
+                                                                     "RoundWaffleDishUpgrade",
+                                                                     "RectangleWaffleGrillPanUpgrade",
+                                                                     "RoundWaffleGrillPanUpgrade"};
 
     // The daily calendar: the moment of the last claim (ISO 8601 round-trip text), the day claimed
     // last, and the developer's time offset in whole hours saved with each claim.

@@ -42,10 +42,13 @@ bool TimeStamp::representable(int64_t binary) {
 
 eng::SystemTime TimeStamp::fromBinary(int64_t binary) {
     const int64_t ticks = std::clamp(ticksOf(binary), kLowestTicks, kHighestTicks);
-    return eng::SystemTime{std::chrono::duration_cast<eng::SystemTime::duration>(Ticks{ticks - kUnixEpochTicks})};
+    return eng::SystemTime{
+        std::chrono::duration_cast<eng::SystemTime::duration>(Ticks{ticks - kUnixEpochTicks})};
 }
 
-std::string TimeStamp::toText(eng::SystemTime moment) { return std::to_string(toBinary(moment)); }
+std::string TimeStamp::toText(eng::SystemTime moment) {
+    return std::to_string(toBinary(moment));
+}
 
 std::optional<eng::SystemTime> TimeStamp::fromText(std::string_view text) {
     int64_t binary = 0;

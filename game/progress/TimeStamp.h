@@ -11,7 +11,7 @@
 #include "engine/os/DeviceClock.h"
 
 class TimeStamp {
-public:
+  public:
     static std::string toText(eng::SystemTime moment);
     // nullopt for text that is not a whole number, or a moment beyond what the clock can hold.
     static std::optional<eng::SystemTime> fromText(std::string_view text);

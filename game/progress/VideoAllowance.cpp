@@ -3,10 +3,10 @@
 #include <chrono>
 #include <limits>
 
-#include "engine/os/DeviceClock.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/os/DeviceClock.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/progress/TimeStamp.h"
 
 double VideoAllowance::hoursPassed() const {

@@ -5,7 +5,7 @@
 #include <string>
 
 class VideoAllowance {
-public:
+  public:
     VideoAllowance(const char* counterKey, const char* timeKey, int limit)
         : counterKey_(counterKey), timeKey_(timeKey), limit_(limit) {}
 
@@ -18,7 +18,7 @@ public:
 
     static constexpr double ResetHours = 2.0;
 
-private:
+  private:
     const char* counterKey_;
     const char* timeKey_;
     int limit_;

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 
 class WalletListener : public eng::Behaviour {
-public:
+  public:
     // Coins, gems, experience or the player level changed.
     virtual void walletChanged() = 0;
 
@@ -18,7 +18,7 @@ public:
         if (current) current->walletChanged();
     }
 
-protected:
+  protected:
     void onEnable() override { current = this; }
     void onDisable() override {
         if (current == this) current.reset();

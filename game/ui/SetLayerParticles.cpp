@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ParticleBurst.h"
 
 int SetLayerParticles::drawingLayer(const eng::SceneObject& object) {

@@ -19,10 +19,11 @@
 namespace {
 
 class Contract : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
-        ASSERT_TRUE(ContentLoader::loadAndInstall(defaultContentDir(), &kitchenInventories()).errorCount() == 0);
+        ASSERT_TRUE(ContentLoader::loadAndInstall(defaultContentDir(), &kitchenInventories()).errorCount() ==
+                    0);
     }
     static bool mentions(const std::vector<std::string>& problems, const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),

@@ -14,8 +14,8 @@
 #include "content/sound/SoundTable.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioSystem.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "game/audio/SoundManager.h"
 
 namespace {
@@ -44,7 +44,9 @@ struct ClipCase {
     double seconds;  // the clip's length
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.path;
+}
 
 class EveryClip : public SoundTableTest, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -71,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{SoundPaths::ClickCoin, 0.1}, ClipCase{SoundPaths::Dish, 0.3},
                       ClipCase{SoundPaths::CircleTutorial, 0.4}, ClipCase{SoundPaths::GarbageThrow, 0.7},
                       ClipCase{SoundPaths::Cooking, 1.2}, ClipCase{SoundPaths::CookingDone, 0.7},
-                      ClipCase{SoundPaths::BurnWarning, 0.26},
-                      ClipCase{SoundPaths::CustomerHello, 0.45}, ClipCase{SoundPaths::CustomerAngry, 0.6},
-                      ClipCase{SoundPaths::Footsteps, 0.6}, ClipCase{SoundPaths::Eat, 0.45},
-                      ClipCase{SoundPaths::Drink, 0.4}, ClipCase{SoundPaths::WheelSpin, 0.12},
-                      ClipCase{SoundPaths::LevelWon, 1.1}, ClipCase{SoundPaths::LevelLost, 1.0},
+                      ClipCase{SoundPaths::BurnWarning, 0.26}, ClipCase{SoundPaths::CustomerHello, 0.45},
+                      ClipCase{SoundPaths::CustomerAngry, 0.6}, ClipCase{SoundPaths::Footsteps, 0.6},
+                      ClipCase{SoundPaths::Eat, 0.45}, ClipCase{SoundPaths::Drink, 0.4},
+                      ClipCase{SoundPaths::WheelSpin, 0.12}, ClipCase{SoundPaths::LevelWon, 1.1},
+                      ClipCase{SoundPaths::LevelLost, 1.0},
                       // Four bars of 4/4: at 120 and at 132 beats a minute.
                       ClipCase{SoundPaths::MenuMusic, 8.0},
                       ClipCase{SoundPaths::GameplayMusic, 16 * 60.0 / 132}),

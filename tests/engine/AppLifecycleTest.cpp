@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioSystem.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/os/AppLifecycle.h"
-#include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
 namespace {
@@ -85,7 +85,9 @@ struct ScaleCase {
     float afterReturn;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TimeScaleAfterReturn : public AppLifecycleTest, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -1,12 +1,11 @@
 // The clip synthesiser: lengths, envelopes, pitch, loud peaks and the seam of looping clips.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cmath>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/ClipSynth.h"

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioSystem.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 
 namespace {
 
@@ -67,7 +67,9 @@ struct LengthCase {
     double finishedBy;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const LengthCase& c, std::ostream* os) { *os << "pitch " << c.pitch; }
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << "pitch " << c.pitch;
+}
 
 class OneShotLength : public AudioSourceTest, public ::testing::WithParamInterface<LengthCase> {};
 

@@ -9,7 +9,7 @@ namespace {
 using eng::SceneObject;
 
 class GridLayoutTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     SceneObject* grid = nullptr;

@@ -15,11 +15,12 @@ using eng::SceneObject;
 
 // Records every hook it sees into a shared journal, tagged with its name.
 class Recorder : public eng::Behaviour {
-public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  public:
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     int updates = 0;
 
-protected:
+  protected:
     void awake() override { note("awake"); }
     void onEnable() override { note("onEnable"); }
     void start() override { note("start"); }
@@ -30,14 +31,14 @@ protected:
     void onDisable() override { note("onDisable"); }
     void onDestroy() override { note("onDestroy"); }
 
-private:
+  private:
     void note(const char* hook) { journal_.push_back(label_ + ":" + hook); }
     std::vector<std::string>& journal_;
     std::string label_;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> journal;  // outlives the driver: hooks still write to it at teardown
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();

@@ -4,7 +4,9 @@
 
 namespace {
 
-std::vector<uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> bytesOf(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(PreferenceBase64, EncodesTheStandardVectors) {
     struct Case {
@@ -24,7 +26,8 @@ TEST(PreferenceBase64, UsesPlusAndSlash) {
 }
 
 TEST(PreferenceBase64, RefusesMalformedText) {
-    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "Z=g=", "Zm-_", "Zm 9", "Zh==", "A1==", "Zm9="})
+    for (const char* bad :
+         {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "Z=g=", "Zm-_", "Zm 9", "Zh==", "A1==", "Zm9="})
         EXPECT_FALSE(eng::base64::decode(bad).has_value()) << bad;
 }
 

@@ -3,8 +3,8 @@
 // healthy store holding every value whose set had returned.
 
 #include <fcntl.h>
-#include <poll.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // writes must land together.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,7 +80,9 @@ struct Damage {
     std::function<void(const std::string& path)> make;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedStore : public PreferenceDamage, public ::testing::WithParamInterface<Damage> {};
 

@@ -10,16 +10,16 @@
 #include <fstream>
 #include <memory>
 
-#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 class PreferenceFaults : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         eng::log::clearHistory();
@@ -38,7 +38,8 @@ protected:
     std::vector<std::string> brokenFiles() {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(folder_.path()))
-            if (e.path().filename().string().starts_with("prefs.sqlite.broken-")) out.push_back(e.path().string());
+            if (e.path().filename().string().starts_with("prefs.sqlite.broken-"))
+                out.push_back(e.path().string());
         return out;
     }
     // A store holding one value, closed cleanly.

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,10 +20,12 @@ struct StoreKind {
     std::function<std::unique_ptr<eng::PreferenceStore>(const TempFolder&)> open;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoreKind& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         store_ = GetParam().open(folder_);
@@ -85,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
     ::testing::Values(
         StoreKind{"Memory", [](const TempFolder&) { return std::make_unique<eng::MemoryPreferenceStore>(); }},
-        StoreKind{"Sqlite",
-                  [](const TempFolder& f) { return eng::SqlitePreferenceStore::open(f.file("prefs.sqlite")); }}),
+        StoreKind{
+            "Sqlite",
+            [](const TempFolder& f) { return eng::SqlitePreferenceStore::open(f.file("prefs.sqlite")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferenceSqliteStore, KeepsValuesAcrossReopen) {

@@ -25,7 +25,8 @@ TEST(FillGeometryTest, RadialFillsGrowWithTheAngleAndMeetTheCornersOnEighths) {
     for (int i = 0; i <= 40; ++i) {
         float amount = i / 40.f;
         for (bool cw : {true, false}) {
-            float area = FillGeometry::area(FillGeometry::triangles(FillMethod::Radial, FillOrigin::Start, cw, amount));
+            float area = FillGeometry::area(
+                FillGeometry::triangles(FillMethod::Radial, FillOrigin::Start, cw, amount));
             if (i % 5 == 0) {
                 EXPECT_NEAR(area, amount, 1e-4f) << amount;
             }
@@ -54,17 +55,23 @@ TEST(FillGeometryTest, ClipKeepsOnlyTheOverlap) {
     EXPECT_NEAR(FillGeometry::area(FillGeometry::clip(quarter, 0, 0, 0.5f, 1)), 0.f, 1e-6f);
 }
 
-uint32_t alpha(const eng::PixelImage& img, int x, int y) { return img.at(x, y) >> 24; }
-uint32_t grey(const eng::PixelImage& img, int x, int y) { return img.at(x, y) & 255; }
+uint32_t alpha(const eng::PixelImage& img, int x, int y) {
+    return img.at(x, y) >> 24;
+}
+uint32_t grey(const eng::PixelImage& img, int x, int y) {
+    return img.at(x, y) & 255;
+}
 
 TEST(ShapeRasterTest, ShapesCoverTheirInsideAndLeaveTheirOutsideClear) {
     using eng::ShapeKind;
     struct Case {
         ShapeKind kind;
         bool centre, corner;
-    } cases[] = {{ShapeKind::Rect, true, true},     {ShapeKind::Rounded, true, false}, {ShapeKind::Pill, true, false},
-                 {ShapeKind::Circle, true, false},  {ShapeKind::Ring, false, false},   {ShapeKind::Star, true, false},
-                 {ShapeKind::Sparkle, true, false}, {ShapeKind::Diamond, true, false}, {ShapeKind::Heart, true, false}};
+    } cases[] = {{ShapeKind::Rect, true, true},     {ShapeKind::Rounded, true, false},
+                 {ShapeKind::Pill, true, false},    {ShapeKind::Circle, true, false},
+                 {ShapeKind::Ring, false, false},   {ShapeKind::Star, true, false},
+                 {ShapeKind::Sparkle, true, false}, {ShapeKind::Diamond, true, false},
+                 {ShapeKind::Heart, true, false}};
     for (const Case& c : cases) {
         eng::ShapeStyle s{.kind = c.kind, .cornerRadius = 0.5f};
         eng::ShapePixels px = eng::ShapeRaster::rasterize(s, 64, 64, 32);
@@ -75,7 +82,8 @@ TEST(ShapeRasterTest, ShapesCoverTheirInsideAndLeaveTheirOutsideClear) {
 }
 
 TEST(ShapeRasterTest, OutlineAndBevelAreDarkerAndGlossIsSeparate) {
-    eng::ShapeStyle s{.kind = eng::ShapeKind::Rounded, .cornerRadius = 0.2f, .outline = 0.1f, .gloss = 0.8f, .bevel = 0.2f};
+    eng::ShapeStyle s{
+        .kind = eng::ShapeKind::Rounded, .cornerRadius = 0.2f, .outline = 0.1f, .gloss = 0.8f, .bevel = 0.2f};
     eng::ShapePixels px = eng::ShapeRaster::rasterize(s, 100, 60, 50);  // outline 5 px, bevel 10 px
     EXPECT_EQ(grey(px.base, 50, 30), 255u);
     EXPECT_LT(grey(px.base, 50, 2), 200u) << "rim";
@@ -90,7 +98,8 @@ TEST(AnimatorMotionTest, StatesMoveAndUnknownOnesStandStill) {
     EXPECT_NE(eng::AnimatorMotion::of("Moving", 0.25f).offset.y, 0.f);
     eng::Motion angry = eng::AnimatorMotion::of("Angry", 0.1f);
     EXPECT_LT(angry.tint.g, 1.f);
-    eng::Motion early = eng::AnimatorMotion::of("WobbleEffect", 0.08f), late = eng::AnimatorMotion::of("WobbleEffect", 3.f);
+    eng::Motion early = eng::AnimatorMotion::of("WobbleEffect", 0.08f),
+                late = eng::AnimatorMotion::of("WobbleEffect", 3.f);
     EXPECT_GT(std::abs(early.scale.x - 1), 0.05f);
     EXPECT_LT(std::abs(late.scale.x - 1), 0.001f) << "the wobble settles";
 }

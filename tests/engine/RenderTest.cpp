@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/SceneRenderer.h"
@@ -29,7 +29,7 @@ const Color kRed = Color::rgba(230, 20, 40);
 const Color kBlue = Color::rgba(20, 60, 220);
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     // 320 x 180 pixels: 18 pixels to the scene unit.
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
@@ -44,7 +44,8 @@ protected:
     }
     void TearDown() override { eng::log::setEcho(true); }
 
-    eng::Image* square(const char* name, float x, float y, float size, Color color, SceneObject* parent = nullptr) {
+    eng::Image* square(const char* name, float x, float y, float size, Color color,
+                       SceneObject* parent = nullptr) {
         SceneObject* o = engine.create(name, parent);
         o->setLocalPosition(x, y);
         o->setSize(size, size);
@@ -59,7 +60,8 @@ protected:
     }
     bool isBackground(float sx, float sy) const { return close(at(sx, sy), engine.camera().background); }
     static bool close(Color a, Color b, float tolerance = 3.f / 255) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
     }
     // Pixels inside a scene rect that differ from the background.
     int inked(float x0, float y0, float x1, float y1) const {
@@ -83,7 +85,9 @@ struct FillCase {
     bool tl, tr, bl, br;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RenderFillTest : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 
@@ -102,19 +106,29 @@ TEST_P(RenderFillTest, FillAmountColoursTheExpectedPart) {
     EXPECT_TRUE(isBackground(0, 2.4f)) << "nothing outside the rect";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, RenderFillTest,
-    ::testing::Values(FillCase{"Whole", FillMethod::None, FillOrigin::Start, true, 0.3f, true, true, true, true},
-                      FillCase{"HorizontalHalf", FillMethod::Horizontal, FillOrigin::Start, true, 0.5f, true, false, true, false},
-                      FillCase{"HorizontalFromEnd", FillMethod::Horizontal, FillOrigin::End, true, 0.5f, false, true, false, true},
-                      FillCase{"VerticalHalf", FillMethod::Vertical, FillOrigin::Start, true, 0.5f, false, false, true, true},
-                      FillCase{"VerticalFromTop", FillMethod::Vertical, FillOrigin::End, true, 0.5f, true, true, false, false},
-                      FillCase{"RadialQuarter", FillMethod::Radial, FillOrigin::Start, true, 0.25f, false, true, false, false},
-                      FillCase{"RadialThreeQuarters", FillMethod::Radial, FillOrigin::Start, true, 0.75f, false, true, true, true},
-                      FillCase{"RadialQuarterCounterClockwise", FillMethod::Radial, FillOrigin::Start, false, 0.25f, true, false, false, false},
-                      FillCase{"RadialQuarterFromBottom", FillMethod::Radial, FillOrigin::End, true, 0.25f, false, false, true, false},
-                      FillCase{"Empty", FillMethod::Radial, FillOrigin::Start, true, 0.f, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, RenderFillTest,
+                         ::testing::Values(FillCase{"Whole", FillMethod::None, FillOrigin::Start, true, 0.3f,
+                                                    true, true, true, true},
+                                           FillCase{"HorizontalHalf", FillMethod::Horizontal,
+                                                    FillOrigin::Start, true, 0.5f, true, false, true, false},
+                                           FillCase{"HorizontalFromEnd", FillMethod::Horizontal,
+                                                    FillOrigin::End, true, 0.5f, false, true, false, true},
+                                           FillCase{"VerticalHalf", FillMethod::Vertical, FillOrigin::Start,
+                                                    true, 0.5f, false, false, true, true},
+                                           FillCase{"VerticalFromTop", FillMethod::Vertical, FillOrigin::End,
+                                                    true, 0.5f, true, true, false, false},
+                                           FillCase{"RadialQuarter", FillMethod::Radial, FillOrigin::Start,
+                                                    true, 0.25f, false, true, false, false},
+                                           FillCase{"RadialThreeQuarters", FillMethod::Radial,
+                                                    FillOrigin::Start, true, 0.75f, false, true, true, true},
+                                           FillCase{"RadialQuarterCounterClockwise", FillMethod::Radial,
+                                                    FillOrigin::Start, false, 0.25f, true, false, false,
+                                                    false},
+                                           FillCase{"RadialQuarterFromBottom", FillMethod::Radial,
+                                                    FillOrigin::End, true, 0.25f, false, false, true, false},
+                                           FillCase{"Empty", FillMethod::Radial, FillOrigin::Start, true, 0.f,
+                                                    false, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, ImageColourAndArtLayerColourMultiply) {
     art.add("Tile", eng::SpriteArt::shape({}, Color{1, 0.5f, 1, 1}));
@@ -164,7 +178,7 @@ TEST_F(RenderTest, RotationAndParentScaleMoveThePicture) {
     bar->object().setSize(3, 0.5f);
     bar->object().setLocalRotation(90);
     draw();
-    EXPECT_TRUE(close(at(0, 2.5f), kRed));   // 3 long, doubled, standing up
+    EXPECT_TRUE(close(at(0, 2.5f), kRed));  // 3 long, doubled, standing up
     EXPECT_TRUE(isBackground(2.5f, 0));
 }
 
@@ -226,7 +240,8 @@ TEST_F(RenderTest, EmojiSpritesShareOneAtlasGlyph) {
 TEST_F(RenderTest, WarmUpDrawsTheTablesGlyphsAheadOfTheFramesThatNeedThem) {
     art.add("Burger", eng::SpriteArt::glyph("🍔"));
     art.add("Images/burger_big", eng::SpriteArt::glyph("🍔", 0.1f));
-    art.add("Dial", eng::SpriteArt::shape({.kind = eng::ShapeKind::Circle}, kBlue).then(eng::SpriteLayer::ofGlyph("⏱️")));
+    art.add("Dial", eng::SpriteArt::shape({.kind = eng::ShapeKind::Circle}, kBlue)
+                        .then(eng::SpriteLayer::ofGlyph("⏱️")));
     art.add("Panel", eng::SpriteArt::shape({.kind = eng::ShapeKind::Rounded}, kRed));
     EXPECT_EQ(art.glyphs(), (std::vector<std::string>{"🍔", "⏱️"}));
     draw();

@@ -9,7 +9,7 @@ namespace {
 using eng::SceneObject;
 
 class SceneManagerTest : public ::testing::Test {
-protected:
+  protected:
     SceneManagerTest() {
         auto& scenes = engine.scenes();
         scenes.registerScene("Map", [](eng::Scene& s) { s.create("MapRoot"); });

@@ -16,7 +16,7 @@ using eng::SceneObject;
 using eng::Vec2;
 
 class ScrollViewTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     eng::TapRouter& input = engine.input();

@@ -14,7 +14,7 @@ std::vector<std::string> events;
 
 // A service that records when it is made and destroyed.
 class Probe : public eng::Service {
-public:
+  public:
     explicit Probe(std::string name) : name(std::move(name)) { events.push_back("make " + this->name); }
     ~Probe() override { events.push_back("drop " + name); }
     static std::unique_ptr<Probe> makeDefault() { return std::make_unique<Probe>("default"); }

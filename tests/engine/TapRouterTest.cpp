@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/ui/Button.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TapCooldown.h"
 
@@ -12,7 +12,7 @@ namespace {
 using eng::SceneObject;
 
 class TapRouterTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
 
@@ -146,13 +146,13 @@ namespace {
 
 // Records the order in which the components of one object hear a tap.
 class Recorder : public eng::Component {
-public:
+  public:
     Recorder(std::vector<int>& log, int id, bool first) : log_(log), id_(id), first_(first) {}
     bool receivesTaps() const override { return true; }
     bool hearsTapsFirst() const override { return first_; }
     void onTap(const eng::TapEvent&) override { log_.push_back(id_); }
 
-private:
+  private:
     std::vector<int>& log_;
     int id_;
     bool first_;

@@ -12,7 +12,7 @@ using eng::Clock;
 using eng::Time;
 
 class TimeTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     eng::Behaviour* owner = engine.create("Owner")->addComponent<eng::Behaviour>();
@@ -47,7 +47,8 @@ TEST_F(TimeTest, CallbacksStandStillAtTimeScaleZeroAndResume) {
 
 TEST_F(TimeTest, RealTimeCallbacksRunWhileFrozen) {
     int calls = 0;
-    owner->invoke("real", 0.5, [&] { ++calls; }, Clock::Real);
+    owner->invoke(
+        "real", 0.5, [&] { ++calls; }, Clock::Real);
     Time::setTimeScale(0);
     driver.runFor(0.6);
     EXPECT_EQ(calls, 1);

@@ -27,11 +27,11 @@ TEST(EaseTest, CurvesHaveTheirCharacteristicShape) {
         float t, expected, tolerance;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f, 1e-6f},    {Ease::InQuad, 0.5f, 0.25f, 1e-6f},
-        {Ease::OutQuad, 0.5f, 0.75f, 1e-6f},    {Ease::InOutCubic, 0.5f, 0.5f, 1e-6f},
-        {Ease::InCubic, 0.5f, 0.125f, 1e-6f},   {Ease::OutQuart, 0.5f, 0.9375f, 1e-6f},
-        {Ease::InSine, 0.5f, 0.29289f, 1e-4f},  {Ease::OutBounce, 0.5f, 0.765625f, 1e-5f},
-        {Ease::InExpo, 0.5f, 0.03125f, 1e-6f},  {Ease::OutCirc, 0.5f, 0.86603f, 1e-4f},
+        {Ease::Linear, 0.25f, 0.25f, 1e-6f},   {Ease::InQuad, 0.5f, 0.25f, 1e-6f},
+        {Ease::OutQuad, 0.5f, 0.75f, 1e-6f},   {Ease::InOutCubic, 0.5f, 0.5f, 1e-6f},
+        {Ease::InCubic, 0.5f, 0.125f, 1e-6f},  {Ease::OutQuart, 0.5f, 0.9375f, 1e-6f},
+        {Ease::InSine, 0.5f, 0.29289f, 1e-4f}, {Ease::OutBounce, 0.5f, 0.765625f, 1e-5f},
+        {Ease::InExpo, 0.5f, 0.03125f, 1e-6f}, {Ease::OutCirc, 0.5f, 0.86603f, 1e-4f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(eng::easeName(c.ease)));
@@ -42,7 +42,7 @@ TEST(EaseTest, CurvesHaveTheirCharacteristicShape) {
 }
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     eng::HeadlessDriver driver;
     eng::Engine& engine = driver.engine();
     eng::SceneObject* obj = engine.create("Obj");
@@ -93,9 +93,9 @@ TEST_F(TweenTest, DestroyedObjectEndsItsTweenWithoutCallingBack) {
 TEST_F(TweenTest, LoopsYoyoAndHandLeftoverTimeOn) {
     std::vector<float> values;
     int done = 0;
-    tween::value(*obj, 0, 10, 0.5f, [&](float v) { values.push_back(v); })
-        .loops(2, true)
-        .onComplete([&] { ++done; });
+    tween::value(*obj, 0, 10, 0.5f, [&](float v) { values.push_back(v); }).loops(2, true).onComplete([&] {
+        ++done;
+    });
     driver.runFor(0.75);
     // Half-way through the backward run.
     EXPECT_NEAR(values.back(), 5.0f, 0.4f);

@@ -98,7 +98,9 @@ struct EventCase {
     int64_t pointerId = 0;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const EventCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TranslateEvent : public ::testing::TestWithParam<EventCase> {};
 
@@ -174,9 +176,17 @@ TEST(TranslateEventWheel, CarriesWhereAndHowFar) {
     };
     const Case cases[] = {
         {"up over the centre", wheel(1, 640, 360), WindowEventKind::Wheel, {0, 0}, {0, 1}},
-        {"two notches down to the right", wheel(-2, 640 + 144, 360 + 72), WindowEventKind::Wheel, {2, -1}, {0, -2}},
+        {"two notches down to the right",
+         wheel(-2, 640 + 144, 360 + 72),
+         WindowEventKind::Wheel,
+         {2, -1},
+         {0, -2}},
         {"flipped", wheel(1, 640, 360, SDL_MOUSEWHEEL_FLIPPED), WindowEventKind::Wheel, {0, 0}, {0, -1}},
-        {"copy of a touch", wheel(1, 640, 360, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), WindowEventKind::None, {}, {}},
+        {"copy of a touch",
+         wheel(1, 640, 360, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID),
+         WindowEventKind::None,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,11 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
-#include "support/CaseName.h"
 #include "game/flow/MissionPopup.h"
 #include "game/level/TappableDish.h"
 #include "game/level/UnlockItem.h"
 #include "game/progress/GlobalFunctions.h"
+#include "support/CaseName.h"
 #include "tests/game/LevelFlowFixture.h"
 
 namespace {
@@ -181,7 +181,9 @@ struct WayBackCase {
     bool backKey;  // the back key instead of the close button
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const WayBackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WayBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoosterCardWayBack : public BoosterPopupTest, public ::testing::WithParamInterface<WayBackCase> {};
 

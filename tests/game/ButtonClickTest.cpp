@@ -40,7 +40,9 @@ struct ScreenCase {
     Reach reach;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonClicks : public MapFixture, public ::testing::WithParamInterface<ScreenCase> {
   public:

@@ -37,7 +37,8 @@ class CatalogueInteriorLookup : public FreshPreferences {
 };
 
 TEST_F(CatalogueInteriorLookup, FindsTheNamedItemOfTheCurrentShopAtTheLevel) {
-    EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", 2).coins, 302);  // no stored shop reads as shop 1
+    EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Tables", 2).coins,
+              302);  // no stored shop reads as shop 1
     prefs().setInt("currentRestaurant", 2);
     EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "Plants", 0).coins, 500);
     EXPECT_EQ(db_.getInteriorUpgrade(LevelsSet::getCurrentRestaurant(), "TV", 3).coins, 603);

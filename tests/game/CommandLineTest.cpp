@@ -37,9 +37,9 @@ TEST(CommandLine, WindowOptions) {
 }
 
 TEST(CommandLine, Screenshot) {
-    CommandLine cl = parseCommandLine(Args{"--screenshot", "out.png", "--scene", "Map", "--size", "1920x1080",
-                                           "--tap", "Canvas/Play", "--tap", "Canvas/Next", "--after", "2.5",
-                                           "--prefs", "p"});
+    CommandLine cl =
+        parseCommandLine(Args{"--screenshot", "out.png", "--scene", "Map", "--size", "1920x1080", "--tap",
+                              "Canvas/Play", "--tap", "Canvas/Next", "--after", "2.5", "--prefs", "p"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     EXPECT_EQ(cl.mode, RunMode::Screenshot);
     EXPECT_EQ(cl.screenshotPath, "out.png");

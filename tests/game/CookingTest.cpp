@@ -54,7 +54,8 @@ TEST_F(Cooking, ABurnIsImpossibleToMiss) {
     auto& warning = *object(pan)->getComponent<BurnWarning>();
     auto beeps = [&] { return audio->playsOf("Sound/burn_warning").size(); };
     const float t = clock()._timeNum;
-    ASSERT_GT(t, BurnWarning::kWarningSeconds + 0.5f) << "the level's cooking time leaves room for the warning";
+    ASSERT_GT(t, BurnWarning::kWarningSeconds + 0.5f)
+        << "the level's cooking time leaves room for the warning";
     run(t * 0.5);
     EXPECT_FALSE(warning.counting()) << "still cooking";
     EXPECT_FALSE(shown(std::string(kItem) + "/BurnGlow"));
@@ -101,7 +102,8 @@ TEST_F(Cooking, TheBurnCostRisesFromTheStationEveryTime) {
     }
     putOnPan();
     run(2 * clock()._timeNum + 0.02);
-    EXPECT_NEAR(object(marker)->localPosition().y, rest.y, 0.1f) << "the third burn starts where the first did";
+    EXPECT_NEAR(object(marker)->localPosition().y, rest.y, 0.1f)
+        << "the third burn starts where the first did";
 }
 
 TEST_F(Cooking, ABurnOnANoBurnLevelLosesIt) {
@@ -181,7 +183,9 @@ struct PhaseCase {
     float expected;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CookingPhase : public Cooking, public ::testing::WithParamInterface<PhaseCase> {};
 

@@ -64,7 +64,9 @@ struct DayCase {
     int lastAfter;                 // the calendar's last claimed day afterwards
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DayRule : public DailyRewards, public ::testing::WithParamInterface<DayCase> {};
 

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "game/data/ContentCheck.h"
@@ -49,7 +48,9 @@ struct BadRecord {
     const char* expected;       // a fragment of one reported problem
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadRecord& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataLoaderRefuses : public ::testing::TestWithParam<BadRecord> {};
 
@@ -131,14 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"negativePrice", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins", -5,
                   "/KitchenUpgradeDB/0/levelDB/0/KitchenDishUpgradeDB/2/coins: must not be negative (-5)"},
-        BadRecord{"kitchenLevelNegative", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/1/levelDB/0/LevelNumber",
-                  -3, "/KitchenUpgradeDB/1/levelDB/0/LevelNumber: must be 1, the item level it prices (-3)"},
+        BadRecord{"kitchenLevelNegative", "data/kitchen_upgrades.json",
+                  "/KitchenUpgradeDB/1/levelDB/0/LevelNumber", -3,
+                  "/KitchenUpgradeDB/1/levelDB/0/LevelNumber: must be 1, the item level it prices (-3)"},
         BadRecord{"kitchenLevelOutOfPlace", "data/kitchen_upgrades.json",
                   "/KitchenUpgradeDB/3/levelDB/2/LevelNumber", 2,
                   "/KitchenUpgradeDB/3/levelDB/2/LevelNumber: must be 3, the item level it prices (2)"},
-        BadRecord{"cookingBonusBeyondFloat", "data/interior_upgrades.json",
-                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime", 1e39,
-                  "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime: is outside the range of a 32-bit float"},
+        BadRecord{
+            "cookingBonusBeyondFloat", "data/interior_upgrades.json",
+            "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime", 1e39,
+            "/InteriorUpgrade/0/levelDB/2/levelNumber/1/extratime: is outside the range of a 32-bit float"},
         BadRecord{"kitchenShopMissing", "data/kitchen_upgrades.json", "/KitchenUpgradeDB/0", std::nullopt,
                   "data/kitchen_upgrades.json: /KitchenUpgradeDB: must hold 4 shops (3)"},
         BadRecord{
@@ -222,13 +225,15 @@ TEST(DataLoader, ANumberBeyondADoubleIsARefusalInEveryFile) {
         // The first number of the file, or a new first field where the file holds none.
         std::smatch number;
         if (std::regex_search(text, number, std::regex(": (-?[0-9]+)")))
-            text.replace(static_cast<size_t>(number.position(1)), static_cast<size_t>(number.length(1)), "1e400");
+            text.replace(static_cast<size_t>(number.position(1)), static_cast<size_t>(number.length(1)),
+                         "1e400");
         else
             text.insert(1, "\"n\": 1e400,");
         content.writeText(file, text);
         const ContentLoadResult result = content.load();
         EXPECT_FALSE(result.ok());
-        EXPECT_NE(result.problems.report().find(std::string(file) + ": /: cannot be read as JSON"), std::string::npos)
+        EXPECT_NE(result.problems.report().find(std::string(file) + ": /: cannot be read as JSON"),
+                  std::string::npos)
             << result.problems.report();
     }
 }

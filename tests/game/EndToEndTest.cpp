@@ -16,20 +16,24 @@
 
 #include "content/Content.h"
 #include "content/scenes/KitchenObjects.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioSystem.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "engine/store/SqlitePreferenceStore.h"
-#include "engine/ui/Text.h"
-#include "game/data/ContentLoader.h"
+#include "engine/os/BackButton.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TapCooldown.h"
+#include "engine/ui/Text.h"
+#include "game/contract/RewardPaths.h"
+#include "game/data/ContentLoader.h"
 #include "game/data/GameContent.h"
 #include "game/data/GameLevelsDB.h"
 #include "game/data/GameSetting.h"
 #include "game/level/PlayerController.h"
 #include "game/level/RestaurantManager.h"
-#include "game/contract/RewardPaths.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/meta/spinner.h"
-#include "engine/os/BackButton.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
@@ -40,15 +44,11 @@
 #include "support/TempFolder.h"
 #include "tools/autoplay/ScriptedPlayer.h"
 #include "tools/autoplay/TutorialPlayer.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioSystem.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TapCooldown.h"
 
 namespace {
 
 class EndToEnd : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         GameSetting::resetToStart();
@@ -199,7 +199,8 @@ TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
         driver->stepFrames(2);
         return ok;
     };
-    const std::string goalsSign = std::string(RewardPaths::MapAchievementsButton) + "/" + RewardPaths::WarningSign;
+    const std::string goalsSign =
+        std::string(RewardPaths::MapAchievementsButton) + "/" + RewardPaths::WarningSign;
     const std::string dailySign = std::string(RewardPaths::MapDailyButton) + "/" + RewardPaths::WarningSign;
     EXPECT_TRUE(shown(goalsSign)) << "a fresh game has reached its first goal";
     EXPECT_TRUE(shown(dailySign)) << "and may claim its first day";
@@ -221,7 +222,8 @@ TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
     // Achievements: the first goal is claimed; the back key closes the screen.
     ASSERT_TRUE(tapped(RewardPaths::MapAchievementsButton));
     before = purse();
-    ASSERT_TRUE(tapped(std::string(RewardPaths::AchievementsOnCanvas) + "/Card/List/Content/Achievement_0/btn-claim"));
+    ASSERT_TRUE(tapped(std::string(RewardPaths::AchievementsOnCanvas) +
+                       "/Card/List/Content/Achievement_0/btn-claim"));
     EXPECT_EQ(purse(), std::pair(before.first + 100, before.second + 2));
     back();
     EXPECT_FALSE(shown(RewardPaths::AchievementsOnCanvas));
@@ -314,7 +316,8 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
     audio->clearRecords();
     ASSERT_TRUE(tap("Canvas/TopBar/btnPause"));
     ASSERT_FALSE(audio->plays().empty());
-    EXPECT_NEAR(audio->plays().back().volume, 1.0f / 3, 0.01f) << "the pause button's click at the chosen volume";
+    EXPECT_NEAR(audio->plays().back().volume, 1.0f / 3, 0.01f)
+        << "the pause button's click at the chosen volume";
 
     // Over the pause popup: music back on, heard at once; the back key closes the settings, then plays on.
     driver->step();
@@ -341,7 +344,8 @@ TEST_F(EndToEnd, SoundSettingsChosenOnTheMapAndOverThePauseHoldInPlayAndAfterARe
     EXPECT_EQ(tunes(), menu);
     ASSERT_TRUE(tap("Canvas/TopBar/btnSettings"));
     driver->stepFrames(2);
-    EXPECT_NEAR(find("Canvas/Settings/Card/SoundRow/Slider")->getComponent<eng::Slider>()->value(), 1.0f / 3, 0.01f);
+    EXPECT_NEAR(find("Canvas/Settings/Card/SoundRow/Slider")->getComponent<eng::Slider>()->value(), 1.0f / 3,
+                0.01f);
     EXPECT_EQ(text("Canvas/Settings/Card/SoundRow/Value"), "33%");
     EXPECT_EQ(text("Canvas/Settings/Card/btnMusicSwitch/Label"), "ON");
     eng::AudioSystem::install(nullptr);
@@ -391,7 +395,8 @@ TEST_F(EndToEnd, ARestoredSaveIsToldOnTheMapAndPlayGoesOn) {
     driver->loadScene("Map");
     driver->stepFrames(2);
     ASSERT_TRUE(shown("ProgressNotice"));
-    EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"), std::string::npos);
+    EXPECT_NE(text("ProgressNotice/Card/txtMessage").find("restored from the last backup"),
+              std::string::npos);
     ASSERT_TRUE(tap("ProgressNotice/Card/btnOk"));
     driver->step();
     EXPECT_FALSE(shown("ProgressNotice"));
@@ -455,7 +460,8 @@ TEST_F(EndToEnd, AWorkshopAndADecorPurchaseShowInTheNextLevel) {
     ASSERT_TRUE(tap("Canvas/KitchenUpgrades/BG/btnClose"));
     driver->stepFrames(2);
     ASSERT_TRUE(shown("Canvas/PrePlay")) << "the workshop closes into the pre-play popup";
-    EXPECT_EQ(text("Canvas/PrePlay/Card/KitchenUpgradesLoaderTimerBlock/KitchenUpgradesLoaderPercentage"), "10%");
+    EXPECT_EQ(text("Canvas/PrePlay/Card/KitchenUpgradesLoaderTimerBlock/KitchenUpgradesLoaderPercentage"),
+              "10%");
     winLevel(4);
 
     // The decor room: the first flower stand, 400 coins, 2 gems and 20 experience.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/FreshPreferences.h"
 #include "engine/core/Engine.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
+#include "support/FreshPreferences.h"
 
 namespace {
 
 class Experience : public FreshPreferences {
-protected:
+  protected:
     void TearDown() override {
         GlobalFunctions::setLevelUpPopup(nullptr);
         TopMenuMap::instance.reset();
@@ -28,8 +28,9 @@ protected:
 };
 
 TEST(ExperienceThresholds, GrowWithTheSquareOfTheLevel) {
-    const std::pair<int, int> table[] = {{1, 52},    {2, 208},    {3, 468},    {4, 832},    {5, 1300},  {6, 1872},
-                                         {10, 5200}, {15, 11700}, {20, 20800}, {25, 32500}, {30, 46800}, {40, 83200}};
+    const std::pair<int, int> table[] = {{1, 52},     {2, 208},    {3, 468},    {4, 832},
+                                         {5, 1300},   {6, 1872},   {10, 5200},  {15, 11700},
+                                         {20, 20800}, {25, 32500}, {30, 46800}, {40, 83200}};
     for (auto [level, threshold] : table) EXPECT_EQ(GlobalFunctions::XpThreshold(level), threshold) << level;
 }
 

@@ -25,19 +25,21 @@ TEST_F(GameTopBarTest, CoinBarBands) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 0.0f, 0, "0/100"},      {50, 0.3f, 0, "50/100"},    {100, 0.6f, 1, "100/100"},
-        {150, 0.675f, 1, "150/100"}, {200, 0.75f, 2, "200/200"},  {250, 0.825f, 2, "250/200"},
-        {300, 1.0f, 3, "300/300"},  {450, 1.0f, 3, "450/300"},  {-7, 0.0f, 0, "0/100"},
+        {0, 0.0f, 0, "0/100"},       {50, 0.3f, 0, "50/100"},    {100, 0.6f, 1, "100/100"},
+        {150, 0.675f, 1, "150/100"}, {200, 0.75f, 2, "200/200"}, {250, 0.825f, 2, "250/200"},
+        {300, 1.0f, 3, "300/300"},   {450, 1.0f, 3, "450/300"},  {-7, 0.0f, 0, "0/100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
-        for (auto* star : {bar.imgStar1.get(), bar.imgStar2.get(), bar.imgStar3.get()}) star->sprite = "Images/star_off";
+        for (auto* star : {bar.imgStar1.get(), bar.imgStar2.get(), bar.imgStar3.get()})
+            star->sprite = "Images/star_off";
         GameSetting::Current_Coins = c.coins;
         bar.updateProgressCoin();
         EXPECT_NEAR(bar.CoinBar->fillAmount(), c.fill, 1e-4);  // fills above 1 are drawn full
         EXPECT_EQ(bar.txtCoins->text, c.text);
         eng::Image* marks[3] = {bar.imgStar1.get(), bar.imgStar2.get(), bar.imgStar3.get()};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(marks[i]->sprite == bar.imgStarReplacer, i < c.starsReached) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(marks[i]->sprite == bar.imgStarReplacer, i < c.starsReached) << i;
         EXPECT_GE(GameSetting::Current_Coins, 0);  // a burn below zero is clamped when shown
     }
 }
@@ -52,7 +54,9 @@ struct ExplainCase {
     const char* rule;  // empty: no rule shown
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ExplainCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExplainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TopBarExplains : public GameTopBarTest, public ::testing::WithParamInterface<ExplainCase> {};
 
@@ -75,15 +79,17 @@ TEST_P(TopBarExplains, ItsCounterItsStarsAndItsRule) {
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/Goal2"), "125");
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/Goal3"), "480");
     EXPECT_EQ(text("Canvas/TopBar/LevelTypeContainer/LevelRule/Text"), *c.rule ? c.rule : "<hidden>");
-    EXPECT_EQ(text("Canvas/MissionPopup/Card/LevelRule/Text"), *c.rule ? c.rule : "<hidden>") << "the booster card too";
+    EXPECT_EQ(text("Canvas/MissionPopup/Card/LevelRule/Text"), *c.rule ? c.rule : "<hidden>")
+        << "the booster card too";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, TopBarExplains,
-    ::testing::Values(ExplainCase{"customers", 1, 0, "emoji:🚶", ""}, ExplainCase{"timed", 2, 70, "emoji:⏱", ""},
-                      ExplainCase{"noBurn", 3, 0, "emoji:🚶", "No burning!"},
-                      ExplainCase{"nobodyLeaves", 4, 80, "emoji:⏱", "Nobody may leave!"}),
-    [](const auto& info) { return caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, TopBarExplains,
+                         ::testing::Values(ExplainCase{"customers", 1, 0, "emoji:🚶", ""},
+                                           ExplainCase{"timed", 2, 70, "emoji:⏱", ""},
+                                           ExplainCase{"noBurn", 3, 0, "emoji:🚶", "No burning!"},
+                                           ExplainCase{"nobodyLeaves", 4, 80, "emoji:⏱",
+                                                       "Nobody may leave!"}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(GameTopBarTest, StartShowsTheGoalTheCustomersAndTheLevelType) {
     LevelDB level = TestCatalogue::defaultLevel();

@@ -2,15 +2,14 @@
 // double coins for a video, the way on after each kind of level, and presses that must act once.
 #include <gtest/gtest.h>
 
-#include "support/CaseName.h"
-
-#include "engine/os/AddressOpener.h"
 #include "engine/core/Log.h"
+#include "engine/os/AddressOpener.h"
 #include "game/data/GameConstant.h"
 #include "game/flow/GameWin.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
 #include "game/progress/PreferenceKeys.h"
+#include "support/CaseName.h"
 #include "tests/game/LevelFlowFixture.h"
 
 namespace {
@@ -380,7 +379,9 @@ struct RatingOrderCase {
     int stars;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const RatingOrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RatingOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RatingAfterStars : public GameWinTest, public ::testing::WithParamInterface<RatingOrderCase> {};
 
@@ -400,7 +401,8 @@ TEST_P(RatingAfterStars, ComesOnceTheLastStarHasBeenSeen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByStars, RatingAfterStars,
-                         ::testing::Values(RatingOrderCase{"oneStar", 15, 1}, RatingOrderCase{"twoStars", 25, 2},
+                         ::testing::Values(RatingOrderCase{"oneStar", 15, 1},
+                                           RatingOrderCase{"twoStars", 25, 2},
                                            RatingOrderCase{"threeStars", 35, 3}),
                          [](const auto& info) { return caseName(info.param.name); });
 

@@ -72,7 +72,9 @@ struct FaultCase {
     const char* says;  // part of the message; empty: no problem at all
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KitchenCheckFaults : public ::testing::TestWithParam<FaultCase> {};
 

@@ -31,7 +31,9 @@ struct OrderCase {
     int price;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<OrderCase>& orderCases() {
     static const std::vector<OrderCase> cases = {

@@ -20,7 +20,9 @@ struct SetupCase {
     std::vector<std::pair<const char*, int>> unlockedPlates;  // plate base name, how many are unlocked
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<SetupCase>& setupCases() {
     static const std::vector<SetupCase> cases = {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/FreshPreferences.h"
 #include "engine/core/Engine.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/LevelsSet.h"
+#include "support/FreshPreferences.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The level list: stars from the records, locks until the level before is won, and starting a level.
 #include <gtest/gtest.h>
 
-#include "game/flow/LevelSelect.h"
-#include "game/level/RestaurantManager.h"
 #include "MapFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/os/BackButton.h"
+#include "game/flow/LevelSelect.h"
+#include "game/level/RestaurantManager.h"
 #include "support/CaseName.h"
 
 namespace {
 
 class LevelSelectTest : public MapFixture {
-protected:
+  protected:
     void openLevelList(int shop) {
         openMap();
         ASSERT_TRUE(tap("Canvas/Restaurant" + std::to_string(shop)));
@@ -19,7 +19,9 @@ protected:
         ASSERT_TRUE(tap("Canvas/PrePlay/Card/PlayBtn"));
         driver->stepFrames(2);
     }
-    std::string button(int level) { return "Canvas/Levels/Card/LevelsView/Content/Level" + std::to_string(level); }
+    std::string button(int level) {
+        return "Canvas/Levels/Card/LevelsView/Content/Level" + std::to_string(level);
+    }
     int starsShown(int level) {
         int n = 0;
         for (int i = 1; i <= 3; ++i) n += shown(button(level) + "/stars/star" + std::to_string(i));
@@ -106,7 +108,9 @@ struct StartCase {
     int shop, level;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const StartCase& c, std::ostream* os) { *os << "shop " << c.shop << " level " << c.level; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << "shop " << c.shop << " level " << c.level;
+}
 
 class LevelSelectStart : public LevelSelectTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -127,7 +131,8 @@ TEST_P(LevelSelectStart, APlayableLevelIsStoredAndItsShopLoadsBehindTheLoadingSc
     EXPECT_EQ(GameSetting::currentLevel, level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LevelSelectStart, ::testing::Values(StartCase{1, 1}, StartCase{1, 3}, StartCase{2, 2}));
+INSTANTIATE_TEST_SUITE_P(Table, LevelSelectStart,
+                         ::testing::Values(StartCase{1, 1}, StartCase{1, 3}, StartCase{2, 2}));
 
 }  // namespace
 
@@ -142,7 +147,9 @@ struct LoadRoute {
     bool destroyRequester;  // the requesting popup goes (not by the back key)
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const LoadRoute& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadRoute& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadingSurvives : public LevelSelectTest, public ::testing::WithParamInterface<LoadRoute> {};
 
@@ -177,12 +184,13 @@ TEST_P(LoadingSurvives, TheSceneArrivesAndLaterLoadsStillWork) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, LoadingSurvives,
-    ::testing::Values(LoadRoute{"level button", "Canvas/Levels/Card/LevelsView/Content/Level1", "Restaurant1", false},
-                      LoadRoute{"level button, list destroyed", "Canvas/Levels/Card/LevelsView/Content/Level1",
-                                "Restaurant1", true},
-                      LoadRoute{"interior", "Canvas/PrePlay/Card/upgradeInteriorBtn", "InteriorUpgrade", false},
-                      LoadRoute{"interior, popup destroyed", "Canvas/PrePlay/Card/upgradeInteriorBtn",
-                                "InteriorUpgrade", true}),
+    ::testing::Values(
+        LoadRoute{"level button", "Canvas/Levels/Card/LevelsView/Content/Level1", "Restaurant1", false},
+        LoadRoute{"level button, list destroyed", "Canvas/Levels/Card/LevelsView/Content/Level1",
+                  "Restaurant1", true},
+        LoadRoute{"interior", "Canvas/PrePlay/Card/upgradeInteriorBtn", "InteriorUpgrade", false},
+        LoadRoute{"interior, popup destroyed", "Canvas/PrePlay/Card/upgradeInteriorBtn", "InteriorUpgrade",
+                  true}),
     [](const auto& info) { return caseName(info.param.name); });
 
 // Two screens ask for scene changes one after the other; both are served in order, and asking twice

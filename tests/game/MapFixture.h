@@ -22,7 +22,7 @@
 #include "support/TutorialsFinished.h"
 
 class MapFixture : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         auto silent = std::make_unique<eng::SilentAudioSystem>();

@@ -1,27 +1,26 @@
 // The map: a first start, the chime, the flagged popups, the shop buttons and the level-up reward.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "MapFixture.h"
 #include "content/sound/SoundPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/os/BackButton.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "game/data/GameConstant.h"
-#include "game/progress/PreferenceKeys.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/meta/UnlockRestaurantComplete.h"
 #include "game/progress/LevelsSet.h"
-#include "MapFixture.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include "engine/os/BackButton.h"
-#include "engine/store/SqlitePreferenceStore.h"
+#include "game/progress/PreferenceKeys.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class MapTest : public MapFixture {
-protected:
+  protected:
     // The canvas children that are popups, in drawing order (later ones lie above).
     std::vector<std::string> popupsOnCanvas() {
         std::vector<std::string> names;
@@ -43,7 +42,8 @@ TEST_F(MapTest, AFreshStoreOpensTheMapWithTheStartingPurseAndTheFirstShop) {
     EXPECT_EQ(text("Canvas/TopBar/XpContainer/txtXp"), "0/52");
     EXPECT_EQ(text("Canvas/TopBar/LevelContainer/txtLvl"), "1");
     EXPECT_FALSE(shown("Canvas/Restaurant1/Locker"));
-    for (int shop : {2, 3, 4}) EXPECT_TRUE(shown("Canvas/Restaurant" + std::to_string(shop) + "/Locker")) << shop;
+    for (int shop : {2, 3, 4})
+        EXPECT_TRUE(shown("Canvas/Restaurant" + std::to_string(shop) + "/Locker")) << shop;
     EXPECT_EQ(text("Canvas/Restaurant2/Locker/Price/priceCoins"), "5000");
     EXPECT_EQ(text("Canvas/Restaurant4/Locker/Price/priceGems"), "1200");
     EXPECT_TRUE(LevelsSet::isLevelPlayable(1, 1));
@@ -88,7 +88,9 @@ struct FlagCase {
     std::vector<std::string> expected;  // bottom to top
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapFlags : public MapTest, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -112,12 +114,13 @@ TEST_P(MapFlags, OpenTheirPopupsInOrderAndAreCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MapFlags,
-    ::testing::Values(FlagCase{"none", false, false, false, false, {}},
-                      FlagCase{"kitchen", true, false, false, false, {"KitchenUpgrades"}},
-                      FlagCase{"preplay", false, true, false, false, {"PrePlay"}},
-                      FlagCase{"newshop", false, false, true, false, {"UnlockRestaurantComplete"}},
-                      FlagCase{"all", true, true, true, false, {"KitchenUpgrades", "PrePlay", "UnlockRestaurantComplete"}},
-                      FlagCase{"tutorial", true, true, false, true, {"KitchenUpgrades"}}),
+    ::testing::Values(
+        FlagCase{"none", false, false, false, false, {}},
+        FlagCase{"kitchen", true, false, false, false, {"KitchenUpgrades"}},
+        FlagCase{"preplay", false, true, false, false, {"PrePlay"}},
+        FlagCase{"newshop", false, false, true, false, {"UnlockRestaurantComplete"}},
+        FlagCase{"all", true, true, true, false, {"KitchenUpgrades", "PrePlay", "UnlockRestaurantComplete"}},
+        FlagCase{"tutorial", true, true, false, true, {"KitchenUpgrades"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShopCase {
@@ -126,7 +129,9 @@ struct ShopCase {
     bool play, unlock, note;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ShopCase& c, std::ostream* os) { *os << "shop " << c.shop << " with shops up to " << c.unlocked << " open"; }
+void PrintTo(const ShopCase& c, std::ostream* os) {
+    *os << "shop " << c.shop << " with shops up to " << c.unlocked << " open";
+}
 
 class MapShopButtons : public MapTest, public ::testing::WithParamInterface<ShopCase> {};
 
@@ -140,7 +145,8 @@ TEST_P(MapShopButtons, SelectTheShopAndOpenItsPrePlayPopup) {
     ASSERT_TRUE(PrePlayPopup::instance);
     EXPECT_EQ(PrePlayPopup::instance->CurrentRestaurant, c.shop);
     const std::string card = "Canvas/PrePlay/Card/";
-    EXPECT_EQ(text(card + "preplayShopTitle"), GameConstant::RESTAURANT_NAME[static_cast<size_t>(c.shop - 1)]);
+    EXPECT_EQ(text(card + "preplayShopTitle"),
+              GameConstant::RESTAURANT_NAME[static_cast<size_t>(c.shop - 1)]);
     EXPECT_EQ(shown(card + "PlayBtn"), c.play);
     EXPECT_EQ(shown(card + "upgradeKitchenBtn"), c.play);
     EXPECT_EQ(shown(card + "upgradeInteriorBtn"), c.play);
@@ -152,9 +158,9 @@ TEST_P(MapShopButtons, SelectTheShopAndOpenItsPrePlayPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MapShopButtons,
-                         ::testing::Values(ShopCase{1, 1, true, false, false},    // open
-                                           ShopCase{2, 1, false, true, false},    // next to open
-                                           ShopCase{3, 1, false, false, true},    // closed, earlier first
+                         ::testing::Values(ShopCase{1, 1, true, false, false},  // open
+                                           ShopCase{2, 1, false, true, false},  // next to open
+                                           ShopCase{3, 1, false, false, true},  // closed, earlier first
                                            ShopCase{4, 2, false, false, true},
                                            ShopCase{3, 3, true, false, false}));
 
@@ -185,7 +191,8 @@ TEST_F(MapTest, ALevelUpWhileTheMapIsOpenShowsThePopupPaysOnceAndSendsSparksToTh
     const eng::Vec3 gemsTarget = find("Canvas/TopBar/GemsContainer/GemsImg")->position();
     driver->runFor(0.5);
     eng::Vec3 halfway = find("Canvas/GemsEffect")->position();
-    EXPECT_LT(std::abs(halfway.x - gemsTarget.x), std::abs(find(popup + "Gems/GemsValue")->position().x - gemsTarget.x));
+    EXPECT_LT(std::abs(halfway.x - gemsTarget.x),
+              std::abs(find(popup + "Gems/GemsValue")->position().x - gemsTarget.x));
     driver->runFor(1.0);
     EXPECT_FALSE(shown("Canvas/CoinEffect"));  // arrived
     EXPECT_FALSE(shown("Canvas/GemsEffect"));

@@ -11,7 +11,7 @@
 namespace {
 
 class OrderGenerationTest : public ShopLevel {
-protected:
+  protected:
     void SetUp() override {
         ShopLevel::SetUp();
         GameSetting::currentRestaurant = 1;
@@ -113,7 +113,8 @@ TEST_F(OrderGenerationTest, MainOrdersShowOneGroupAndSumTheirPrices) {
         for (int g = 1; g <= 3; ++g)
             EXPECT_EQ(pc->_OrderBanner->find("Food" + std::to_string(g))->activeSelf(), g == dishes);
         for (int i = 1; i <= dishes; ++i) {
-            eng::SceneObject* slot = pc->_OrderBanner->find("Food" + std::to_string(dishes) + "/Dish" + std::to_string(i));
+            eng::SceneObject* slot =
+                pc->_OrderBanner->find("Food" + std::to_string(dishes) + "/Dish" + std::to_string(i));
             EXPECT_TRUE(slot->activeSelf());
             EXPECT_EQ(slot->getComponent<eng::Image>()->sprite, pc->randomFoodStage[i - 1]->stageImage);
         }

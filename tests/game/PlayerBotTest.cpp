@@ -50,7 +50,9 @@ struct WinCase {
     KitchenKind kitchen;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompetentBotWins : public BotOnShippedLevels, public ::testing::WithParamInterface<WinCase> {};
 
@@ -90,7 +92,9 @@ struct IdleCase {
     int loseType;  // all customers gone with too few coins, the clock out, a burn, a walk-out
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IdleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The first level of the shop from level 2 on that is of that kind; 0 when there is none.
 int firstLevelOf(int shop, Kind kind) {
@@ -214,7 +218,9 @@ struct BoosterCase {
     int stockLeft;  // of each of the three, from a new game's three
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const BoosterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoosterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotWithBoosters : public BotOnShippedLevels, public ::testing::WithParamInterface<BoosterCase> {};
 
@@ -253,7 +259,9 @@ struct PaceCase {
     int level;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotPace : public BotOnShippedLevels, public ::testing::WithParamInterface<PaceCase> {};
 

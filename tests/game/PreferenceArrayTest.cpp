@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "support/FreshPreferences.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
+#include "support/FreshPreferences.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ using PreferenceArray = FreshPreferences;
 TEST_F(PreferenceArray, EncodesTheLevelRecordExample) {
     EXPECT_EQ(IntArrayPrefs::encode({1, 3, 250, 120, 5, 10, 14}), "AQEAAAADAAAA+gAAAHgAAAAFAAAACgAAAA4AAAA=");
     prefs().setString("Restaurant2_level_7", "AQEAAAADAAAA+gAAAHgAAAAFAAAACgAAAA4AAAA=");
-    EXPECT_EQ(IntArrayPrefs::getIntArray("Restaurant2_level_7"), (std::vector<int32_t>{1, 3, 250, 120, 5, 10, 14}));
+    EXPECT_EQ(IntArrayPrefs::getIntArray("Restaurant2_level_7"),
+              (std::vector<int32_t>{1, 3, 250, 120, 5, 10, 14}));
 }
 
 TEST_F(PreferenceArray, AllThirtyTwoBitsSurvive) {

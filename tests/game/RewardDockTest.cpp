@@ -18,7 +18,9 @@ struct ScreenCase {
     int w, h;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct Box {
     float left, right, bottom, top;

@@ -15,7 +15,7 @@
 namespace {
 
 class SceneNavigationTest : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         driver = std::make_unique<eng::HeadlessDriver>();
@@ -36,9 +36,8 @@ protected:
     }
     void SetUpDriverAgain() {
         driver = std::make_unique<eng::HeadlessDriver>();
-        driver->engine().scenes().registerScene("First", [](eng::Scene& s) {
-            s.create("GlobalFunctions")->addComponent<GlobalFunctions>();
-        });
+        driver->engine().scenes().registerScene(
+            "First", [](eng::Scene& s) { s.create("GlobalFunctions")->addComponent<GlobalFunctions>(); });
         driver->loadScene("First");
         driver->step();
     }
@@ -51,7 +50,8 @@ TEST_F(SceneNavigationTest, AFreshStoreGetsTheFirstRunValues) {
     EXPECT_EQ(prefs().getInt("GlobalCoins"), 3000);
     EXPECT_EQ(prefs().getInt("GlobalGems"), 30);
     EXPECT_EQ(prefs().getInt("UnlockedRestaurant"), 1);
-    for (const char* key : {"RollingBandUpgrade", "BurgerPanUpgrade", "ShrimpsPanUpgrade", "RoundWaffleGrillPanUpgrade"})
+    for (const char* key :
+         {"RollingBandUpgrade", "BurgerPanUpgrade", "ShrimpsPanUpgrade", "RoundWaffleGrillPanUpgrade"})
         EXPECT_EQ(prefs().getInt(key), 1) << key;
     for (const char* key : {"Aquarium_1", "Tables_2", "TV_3", "Plants_4"}) {
         EXPECT_TRUE(prefs().hasKey(key)) << key;
@@ -98,7 +98,8 @@ TEST_F(SceneNavigationTest, TheServiceObjectSurvivesAndLaterCopiesRemoveThemselv
     EXPECT_EQ(GlobalFunctions::instance.get(), first.get());
     EXPECT_EQ(driver->engine().findAllWithTag("Canvas").size(), 1u);
     int copies = 0;
-    driver->engine().forEachObject([&](eng::SceneObject& o) { copies += o.getComponent<GlobalFunctions>() != nullptr; });
+    driver->engine().forEachObject(
+        [&](eng::SceneObject& o) { copies += o.getComponent<GlobalFunctions>() != nullptr; });
     EXPECT_EQ(copies, 1);
 }
 
@@ -152,22 +153,24 @@ TEST(GlobalFunctionsHelpers, SupportMailIsEscapedAndOpenedWithoutAShell) {
     eng::AddressOpener::install(std::move(opener));
     GlobalFunctions::SendEmail();
     ASSERT_EQ(seen->opened.size(), 1u);
-    EXPECT_EQ(seen->opened[0], "mailto:" + GameConstant::EMAIL_LINK() +
-                                   "?subject=Did%20you%20Like%20Glimmora%3F&body=Could%20you%20tell%20us%20why%20you%20"
-                                   "didn%27t%20Like%20the%20Game%3F");
+    EXPECT_EQ(seen->opened[0],
+              "mailto:" + GameConstant::EMAIL_LINK() +
+                  "?subject=Did%20you%20Like%20Glimmora%3F&body=Could%20you%20tell%20us%20why%20you%20"
+                  "didn%27t%20Like%20the%20Game%3F");
     eng::AddressOpener::install(nullptr);
 }
 
 TEST(GlobalFunctionsHelpers, LevelTypeIconsFollowTheRunningLevel) {
     eng::HeadlessDriver driver;
     eng::SceneObject* box = driver.engine().create("Types");
-    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"}) box->createChild(icon)->setActive(false);
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
+        box->createChild(icon)->setActive(false);
     struct Case {
         int type, time;
         const char* shown;  // null: none
     };
-    for (const Case& c : {Case{1, 0, "coinsIcon"}, Case{1, 60, nullptr}, Case{2, 60, "timerIcon"}, Case{3, 0, "noBurn"},
-                          Case{4, 0, "noRun"}}) {
+    for (const Case& c : {Case{1, 0, "coinsIcon"}, Case{1, 60, nullptr}, Case{2, 60, "timerIcon"},
+                          Case{3, 0, "noBurn"}, Case{4, 0, "noRun"}}) {
         for (size_t i = 0; i < box->childCount(); ++i) box->child(i)->setActive(false);
         GameSetting::levelType = c.type;
         GameSetting::TIME_LEVEL = c.time;

@@ -153,7 +153,9 @@ struct DoubleTapCase {
     bool emptied;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const DoubleTapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DoubleTapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DoubleTap : public Serving, public ::testing::WithParamInterface<DoubleTapCase> {};
 

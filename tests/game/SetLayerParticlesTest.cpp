@@ -1,8 +1,8 @@
 // A particle effect takes its parent's sibling place and drawing layer, once, before its first frame.
 #include <gtest/gtest.h>
 
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/ParticleBurst.h"
 #include "game/ui/SetLayerParticles.h"
 

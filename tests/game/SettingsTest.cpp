@@ -172,7 +172,9 @@ struct AddressCase {
     const char* mailto;   // the address part of the mail link
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SupportAddress : public SettingsTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -214,7 +216,9 @@ struct PageCase {
     const char* address;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrivacyPages : public SettingsTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -292,7 +296,9 @@ struct ShopCase {
     int shop;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelMusic : public SettingsTest, public ::testing::WithParamInterface<ShopCase> {};
 

@@ -7,11 +7,11 @@
 
 #include "engine/os/BackButton.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animator.h"
 #include "game/data/GameConstant.h"
 #include "game/level/CoinsEffect.h"
 #include "game/level/GameTopBar.h"
 #include "game/level/OrderPlace.h"
-#include "engine/ui/Animator.h"
 #include "support/ShopLevel.h"
 
 namespace {
@@ -188,7 +188,8 @@ TEST_F(ShopLevelTest, AServedCustomerInTheSmallOrderDrawStaysForItsFourSecondsWi
         now += eng::Time::unscaledDeltaTime();
         for (PlayerController* c : customers()) {
             if (!c->isOrder) continue;
-            auto it = std::find_if(watched.begin(), watched.end(), [&](const Watched& w) { return w.customer == c; });
+            auto it = std::find_if(watched.begin(), watched.end(),
+                                   [&](const Watched& w) { return w.customer == c; });
             if (it == watched.end() && watched.size() < 6) {
                 ASSERT_FALSE(c->smallOrderBanner->activeSelf()) << "the test shop has nothing on its belt";
                 watched.push_back({c, !c->hideSmallOrderBanner, now});
@@ -250,7 +251,8 @@ TEST_F(ShopLevelTest, ANewcomerNeverStopsOnAPlaceSomeoneStillStandsOn) {
         if (std::find(before.begin(), before.end(), pc) == before.end()) newcomer = pc;
     ASSERT_NE(newcomer, nullptr);
     EXPECT_EQ(newcomer->_target.get(), itsPlace);
-    EXPECT_GE(std::abs(first->object().position().x - itsPlace->position().x), PlayerController::kClearDistance)
+    EXPECT_GE(std::abs(first->object().position().x - itsPlace->position().x),
+              PlayerController::kClearDistance)
         << "only once the first has walked off";
 }
 

@@ -15,7 +15,9 @@ struct EffectCase {
     const char* clip;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EffectOperations : public SoundManagerTest, public ::testing::WithParamInterface<EffectCase> {};
 

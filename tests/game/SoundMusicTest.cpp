@@ -93,7 +93,9 @@ struct MusicCase {
     const char* clip;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.player; }
+void PrintTo(const MusicCase& c, std::ostream* os) {
+    *os << c.player;
+}
 
 class MusicPlayers : public SoundMusicTest, public ::testing::WithParamInterface<MusicCase> {};
 

@@ -17,7 +17,9 @@ struct StoredDecor {
     int used;
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const StoredDecor& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredDecor& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredDecorLevel : public LevelFlowFixture, public ::testing::WithParamInterface<StoredDecor> {};
 

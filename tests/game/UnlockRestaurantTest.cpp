@@ -2,16 +2,16 @@
 // shop was opened by winning.
 #include <gtest/gtest.h>
 
+#include "MapFixture.h"
 #include "content/sound/SoundPaths.h"
 #include "game/data/GameConstant.h"
 #include "game/flow/PrePlayPopup.h"
 #include "game/meta/UnlockRestaurantComplete.h"
-#include "MapFixture.h"
 
 namespace {
 
 class UnlockRestaurantTest : public MapFixture {
-protected:
+  protected:
     // The offer for `shop`, opened from its pre-play popup on the map.
     void openOffer(int shop) {
         openMap();
@@ -41,7 +41,9 @@ struct PriceCase {
     const char* missing = "";  // what the offer says when the purse is short
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << "shop " << c.shop << " with " << c.coins << " coins and " << c.gems << " gems"; }
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << "shop " << c.shop << " with " << c.coins << " coins and " << c.gems << " gems";
+}
 
 class UnlockOffer : public UnlockRestaurantTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -54,7 +56,8 @@ TEST_P(UnlockOffer, BuysOnlyWithTheWholePrice) {
     const auto& price = GameConstant::RestaurantUnlockPrice[static_cast<size_t>(c.shop - 2)];
     EXPECT_EQ(text(card + "Price/coinsCost"), std::to_string(price[0]));
     EXPECT_EQ(text(card + "Price/gemsCost"), std::to_string(price[1]));
-    EXPECT_EQ(find(card + "RestaurantImage")->getComponent<eng::Image>()->sprite, "Images/shop" + std::to_string(c.shop));
+    EXPECT_EQ(find(card + "RestaurantImage")->getComponent<eng::Image>()->sprite,
+              "Images/shop" + std::to_string(c.shop));
     audio->clearRecords();
 
     ASSERT_TRUE(tap(card + "btnBuy"));
@@ -75,15 +78,14 @@ TEST_P(UnlockOffer, BuysOnlyWithTheWholePrice) {
     EXPECT_EQ(text("Canvas/TopBar/CoinsContainer/txtCoins"), std::to_string(c.coinsAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnlockOffer,
-                         ::testing::Values(PriceCase{2, 1, 5000, 400, true, 0, 0},
-                                           PriceCase{2, 1, 7000, 450, true, 2000, 50},
-                                           PriceCase{2, 1, 4999, 400, false, 4999, 400, "You need 1 more coin."},
-                                           PriceCase{3, 2, 10000, 749, false, 10000, 749, "You need 1 more gem."},
-                                           PriceCase{4, 3, 25000, 1199, false, 25000, 1199, "You need 1 more gem."},
-                                           PriceCase{3, 2, 40, 2, false, 40, 2,
-                                                     "You need 9960 more coins and 748 more gems."},
-                                           PriceCase{4, 3, 25000, 1200, true, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnlockOffer,
+    ::testing::Values(PriceCase{2, 1, 5000, 400, true, 0, 0}, PriceCase{2, 1, 7000, 450, true, 2000, 50},
+                      PriceCase{2, 1, 4999, 400, false, 4999, 400, "You need 1 more coin."},
+                      PriceCase{3, 2, 10000, 749, false, 10000, 749, "You need 1 more gem."},
+                      PriceCase{4, 3, 25000, 1199, false, 25000, 1199, "You need 1 more gem."},
+                      PriceCase{3, 2, 40, 2, false, 40, 2, "You need 9960 more coins and 748 more gems."},
+                      PriceCase{4, 3, 25000, 1200, true, 0, 0}));
 
 TEST_F(UnlockRestaurantTest, TheOfferClosesWithoutBuying) {
     setPurse(9000, 900);
@@ -142,8 +144,9 @@ TEST_F(UnlockRestaurantTest, WinningAnEarlierShopNeverClosesABoughtOne) {
     winLastLevelOf(1);
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 3);
     EXPECT_EQ(prefs().getInt("currentRestaurant"), 3);
-    EXPECT_EQ(find("Canvas/UnlockRestaurantComplete/Card/RestaurantImage")->getComponent<eng::Image>()->sprite,
-              "Images/shop3");
+    EXPECT_EQ(
+        find("Canvas/UnlockRestaurantComplete/Card/RestaurantImage")->getComponent<eng::Image>()->sprite,
+        "Images/shop3");
 }
 
 }  // namespace

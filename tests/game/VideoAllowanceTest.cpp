@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "support/FreshPreferences.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/TimeStamp.h"
+#include "support/FreshPreferences.h"
 
 namespace {
 
@@ -77,14 +77,16 @@ TEST(VideoAllowanceTimeStamp, IsLocalMarkedTicksSinceYearOne) {
 }
 
 TEST(VideoAllowanceTimeStamp, RejectsTextThatIsNotAWholeNumber) {
-    for (const char* bad : {"", "12a", " 12", "1.5", "-"}) EXPECT_FALSE(TimeStamp::fromText(bad).has_value()) << bad;
+    for (const char* bad : {"", "12a", " 12", "1.5", "-"})
+        EXPECT_FALSE(TimeStamp::fromText(bad).has_value()) << bad;
 }
 
 // A stored time far beyond the clock's range (the year 14000, the year 1) is no time at all, and its
 // binary form converts without overflowing.
 TEST(VideoAllowanceTimeStamp, MomentsBeyondTheClockAreRefused) {
     const int64_t local = static_cast<int64_t>(1ull << 63);
-    for (int64_t far : {local | ((int64_t{1} << 62) - 1), local | int64_t{1}, int64_t{4'000'000'000'000'000'000}}) {
+    for (int64_t far :
+         {local | ((int64_t{1} << 62) - 1), local | int64_t{1}, int64_t{4'000'000'000'000'000'000}}) {
         EXPECT_FALSE(TimeStamp::fromText(std::to_string(far)).has_value()) << far;
         const eng::SystemTime clamped = TimeStamp::fromBinary(far);
         EXPECT_TRUE(clamped > eng::SystemTime{} + std::chrono::hours(24 * 365 * 200) ||
@@ -95,7 +97,8 @@ TEST(VideoAllowanceTimeStamp, MomentsBeyondTheClockAreRefused) {
 
 TEST_F(VideoAllowances, AStampFarInTheFutureLetsTheAllowanceStartOver) {
     prefs().setInt("DoubleCoinsVideo", 2);
-    prefs().setString("DoubleCoinsVideoTime", std::to_string(static_cast<int64_t>((1ull << 63) | ((1ull << 62) - 1))));
+    prefs().setString("DoubleCoinsVideoTime",
+                      std::to_string(static_cast<int64_t>((1ull << 63) | ((1ull << 62) - 1))));
     EXPECT_EQ(GlobalFunctions::GetDoubleCoinsVideo(), 0);
     EXPECT_TRUE(eng::log::contains("DoubleCoinsVideoTime holds no readable time"));
 }

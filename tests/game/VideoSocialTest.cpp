@@ -51,7 +51,9 @@ struct UnpaidVideo {
     const char* said;  // the popup's title when it comes back
 };
 // Prints the case by what it is about, not as a dump of its bytes.
-void PrintTo(const UnpaidVideo& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnpaidVideo& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnpaidVideos : public VideoRewards, public ::testing::WithParamInterface<UnpaidVideo> {};
 
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Results, UnpaidVideos,
                          ::testing::Values(UnpaidVideo{"skipped", eng::AdResult::Skipped,
                                                        "Video was skipped - Do NOT reward the player",
                                                        "Watch to the end to earn!"},
-                                           UnpaidVideo{"failed", eng::AdResult::Failed, "Video failed to show",
+                                           UnpaidVideo{"failed", eng::AdResult::Failed,
+                                                       "Video failed to show",
                                                        "No video played. Try again!"}),
                          [](const auto& info) { return caseName(info.param.name); });
 

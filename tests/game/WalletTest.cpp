@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "support/FreshPreferences.h"
 #include "engine/core/Engine.h"
 #include "game/meta/TopMenuMap.h"
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/LevelsSet.h"
+#include "support/FreshPreferences.h"
 
 namespace {
 
 class Wallet : public FreshPreferences {
-protected:
+  protected:
     void SetUp() override {
         FreshPreferences::SetUp();
         GlobalFunctions::setEffectPlayer([this](std::string_view clip) { played_.emplace_back(clip); });
@@ -121,10 +121,14 @@ TEST(WalletFormat, CutsDigitsIntoThousandsAndMillions) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0"},           {9999, "9999"},       {10000, "10K"},      {12345, "12K"},
-        {19999, "19K"},     {99999, "99K"},       {100000, "100K"},    {123456, "123K"},
-        {999999, "999K"},   {1000000, "1M"},      {1234567, "1M"},     {9999999, "9M"},
-        {-20000, "-20000"}, {-5, "-5"},           {12345678, "12M"},   {123456789, "123M"},
+        {0, "0"},           {9999, "9999"},
+        {10000, "10K"},     {12345, "12K"},
+        {19999, "19K"},     {99999, "99K"},
+        {100000, "100K"},   {123456, "123K"},
+        {999999, "999K"},   {1000000, "1M"},
+        {1234567, "1M"},    {9999999, "9M"},
+        {-20000, "-20000"}, {-5, "-5"},
+        {12345678, "12M"},  {123456789, "123M"},
         {INT_MAX, "2B"},    {INT_MIN, "-2147483648"},
     };
     for (const Case& c : cases) EXPECT_EQ(GlobalFunctions::FormatAmount(c.amount), c.text) << c.amount;

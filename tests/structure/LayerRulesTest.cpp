@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Include {
-    std::string file;    // "engine/core/Engine.cpp"
+    std::string file;  // "engine/core/Engine.cpp"
     int line = 0;
     std::string target;  // "engine/time/Time.h"
 };
@@ -46,8 +46,8 @@ std::vector<Include> includesUnder(const std::string& folder) {
             const auto open = start + 10;
             const auto close = text.find('"', open);
             if (close == std::string::npos) continue;
-            found.push_back({fs::relative(entry.path(), root).generic_string(), number,
-                             text.substr(open, close - open)});
+            found.push_back(
+                {fs::relative(entry.path(), root).generic_string(), number, text.substr(open, close - open)});
         }
     }
     return found;
@@ -76,7 +76,8 @@ const std::map<std::string, std::set<std::string>> kEngineModules = {
     {"store", {"core"}},
     {"services", {"core", "time", "ui"}},
     {"os", {"core", "input", "render", "audio", "store"}},
-    {"driver", {"core", "time", "input", "physics", "ui", "tween", "render", "audio", "store", "services", "os"}},
+    {"driver",
+     {"core", "time", "input", "physics", "ui", "tween", "render", "audio", "store", "services", "os"}},
 };
 // The engine object owns the tap router, the physics world and the tweens, so its source (not its
 // header, which only names them) builds them.
@@ -92,7 +93,9 @@ const std::map<std::string, std::set<std::string>> kGameBase = {
     {"progress", {"data", "progress", "contract"}},
 };
 
-std::string describe(const Include& inc) { return inc.file + ":" + std::to_string(inc.line) + " includes " + inc.target; }
+std::string describe(const Include& inc) {
+    return inc.file + ":" + std::to_string(inc.line) + " includes " + inc.target;
+}
 
 std::vector<std::string> layerBreaks() {
     std::vector<std::string> breaks;
@@ -115,12 +118,15 @@ std::vector<std::string> engineModuleBreaks() {
         if (from.size() < 3 || to.size() < 3 || to[0] != "engine" || from[1] == to[1]) continue;
         const auto rule = kEngineModules.find(from[1]);
         if (rule == kEngineModules.end()) {
-            breaks.push_back(inc.file + ": engine/" + from[1] + " is a module without a rule; add it to the table");
+            breaks.push_back(inc.file + ": engine/" + from[1] +
+                             " is a module without a rule; add it to the table");
             continue;
         }
         const auto extra = kEngineFileExtras.find(inc.file);
-        const bool allowed = rule->second.count(to[1]) || (extra != kEngineFileExtras.end() && extra->second.count(to[1]));
-        if (!allowed) breaks.push_back(describe(inc) + ": engine/" + from[1] + " may not include engine/" + to[1]);
+        const bool allowed =
+            rule->second.count(to[1]) || (extra != kEngineFileExtras.end() && extra->second.count(to[1]));
+        if (!allowed)
+            breaks.push_back(describe(inc) + ": engine/" + from[1] + " may not include engine/" + to[1]);
     }
     return breaks;
 }
@@ -144,7 +150,8 @@ std::vector<std::string> engineTestBreaks() {
     for (const Include& inc : includesUnder("tests/engine")) {
         const auto to = parts(inc.target);
         if (to.empty() || to[0] == "engine" || support.count(inc.target)) continue;
-        breaks.push_back(describe(inc) + ": the engine's tests use the engine and the header-only helpers only");
+        breaks.push_back(describe(inc) +
+                         ": the engine's tests use the engine and the header-only helpers only");
     }
     return breaks;
 }
@@ -161,12 +168,20 @@ TEST(LayerRules, TheSourceTreeIsFound) {
     EXPECT_GT(includesUnder("game").size(), 100u);
 }
 
-TEST(LayerRules, IncludesPointDownTheLayers) { EXPECT_EQ(joined(layerBreaks()), ""); }
+TEST(LayerRules, IncludesPointDownTheLayers) {
+    EXPECT_EQ(joined(layerBreaks()), "");
+}
 
-TEST(LayerRules, EngineModulesKeepTheirLines) { EXPECT_EQ(joined(engineModuleBreaks()), ""); }
+TEST(LayerRules, EngineModulesKeepTheirLines) {
+    EXPECT_EQ(joined(engineModuleBreaks()), "");
+}
 
-TEST(LayerRules, GameRecordsStayBeneathTheBehaviours) { EXPECT_EQ(joined(gameBaseBreaks()), ""); }
+TEST(LayerRules, GameRecordsStayBeneathTheBehaviours) {
+    EXPECT_EQ(joined(gameBaseBreaks()), "");
+}
 
-TEST(LayerRules, EngineTestsUseNothingAboveTheEngine) { EXPECT_EQ(joined(engineTestBreaks()), ""); }
+TEST(LayerRules, EngineTestsUseNothingAboveTheEngine) {
+    EXPECT_EQ(joined(engineTestBreaks()), "");
+}
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/ServiceRegistry.h"
 #include "engine/os/DeviceClock.h"
-#include "engine/core/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 
 class FreshPreferences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::log::setEcho(false);
         eng::log::clearHistory();
@@ -31,6 +31,6 @@ protected:
     eng::PreferenceStore& prefs() { return eng::PreferenceStore::instance(); }
     eng::SettableClock& clock() { return *clock_; }
 
-private:
+  private:
     eng::SettableClock* clock_ = nullptr;  // owned by the DeviceClock slot
 };

@@ -4,13 +4,16 @@
 
 namespace {
 
-ItemStage stage(const std::string& combo) { return {combo, "Dishes/" + combo}; }
+ItemStage stage(const std::string& combo) {
+    return {combo, "Dishes/" + combo};
+}
 
 Dish food(const std::string& name, FoodType type, int levels, int stagesPerLevel, int basePrice) {
     Dish d{name, type, {}};
     for (int k = 1; k <= levels; ++k) {
         Levels l{k, basePrice * k, {}};
-        for (int s = 0; s < stagesPerLevel; ++s) l.FoodStages.push_back(stage(name + std::to_string(k) + "_" + std::to_string(s)));
+        for (int s = 0; s < stagesPerLevel; ++s)
+            l.FoodStages.push_back(stage(name + std::to_string(k) + "_" + std::to_string(s)));
         d.LevelsNumber.push_back(l);
     }
     return d;

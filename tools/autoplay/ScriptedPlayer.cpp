@@ -2,12 +2,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "game/contract/Tags.h"
 #include "game/data/Dish.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/PlayerController.h"
 #include "game/level/TappableDish.h"
-#include "game/contract/Tags.h"
 
 namespace {
 const std::string kKitchen = "Canvas/Kitchen/";
@@ -26,7 +26,8 @@ void ScriptedPlayer::refreshCache() const {
 eng::SceneObject* ScriptedPlayer::lookUp(const std::string& path) const {
     refreshCache();
     auto it = byPath_.find(path);
-    if (it == byPath_.end()) it = byPath_.emplace(path, eng::Ref<eng::SceneObject>(driver_.engine().find(path))).first;
+    if (it == byPath_.end())
+        it = byPath_.emplace(path, eng::Ref<eng::SceneObject>(driver_.engine().find(path))).first;
     return it->second.get();
 }
 
@@ -74,12 +75,13 @@ PlayerController* ScriptedPlayer::waitingCustomer() const {
     for (const eng::Ref<eng::SceneObject>& ref : customers())
         if (eng::SceneObject* o = ref.get())
             if (auto* pc = o->getComponent<PlayerController>())
-            if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
+                if (pc->isOrder && !pc->hideOrderBanner && !pc->randomDish.empty()) return pc;
     return nullptr;
 }
 
 // The plate line of a dish and the pans beside it, from the shop's kitchen table.
-const KitchenRow* ScriptedPlayer::rowOf(KitchenPart part, const std::string& food, const KitchenRow* beside) const {
+const KitchenRow* ScriptedPlayer::rowOf(KitchenPart part, const std::string& food,
+                                        const KitchenRow* beside) const {
     for (const KitchenRow& row : kitchenTable(GameSetting::currentRestaurant)) {
         if (row.part != part) continue;
         if (beside ? row.place == beside->place : food == row.food) return &row;
@@ -89,7 +91,8 @@ const KitchenRow* ScriptedPlayer::rowOf(KitchenPart part, const std::string& foo
 
 const KitchenRow* ScriptedPlayer::targetFor(const KitchenRow& line) const {
     for (const KitchenRow& row : kitchenTable(GameSetting::currentRestaurant))
-        if (row.part == KitchenPart::Target && row.reveals && line.name == std::string_view(row.reveals)) return &row;
+        if (row.part == KitchenPart::Target && row.reveals && line.name == std::string_view(row.reveals))
+            return &row;
     return nullptr;
 }
 

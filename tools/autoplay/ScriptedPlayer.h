@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-
 #include "game/level/KitchenTable.h"
 
 namespace eng {
 class HeadlessDriver;
 class SceneObject;
-}
+}  // namespace eng
 class PlayerController;
 
 class ScriptedPlayer {
-public:
+  public:
     explicit ScriptedPlayer(eng::HeadlessDriver& driver) : driver_(driver) {}
 
     // The first customer standing at its place with a dish still to serve, or none.
@@ -35,7 +34,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool shown(const std::string& path) const;
     bool tap(const std::string& path);
     bool waitUntilDone(const std::string& clockPath, double maxSeconds);
