@@ -11,6 +11,8 @@ case "${1:-}" in
   *) echo "usage: $0 [--release|--asan]" >&2; exit 64 ;;
 esac
 bash scripts/setup.sh
+# The formatter settles layout; a file that does not follow .clang-format fails the run first.
+bash scripts/format.sh --check
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
 # Tests never need a display or a sound card.
