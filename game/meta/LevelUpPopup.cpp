@@ -3,31 +3,19 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/contract/ObjectNames.h"
 #include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
-#include "game/level/StarEffect.h"
-#include "game/meta/TopMenuMap.h"
+#include "game/meta/RewardSparks.h"
 #include "game/progress/GlobalFunctions.h"
 
 namespace {
 
-// Sparks fly in front of everything on the canvas.
-constexpr float kSparkDepth = -100;
-
 void setLabel(eng::SceneObject& popup, const char* path, int value) {
     if (eng::SceneObject* o = popup.find(path))
         if (auto* text = o->getComponent<eng::Text>()) text->text = std::to_string(value);
-}
-
-eng::SceneObject* topBarPart(const std::string& path) {
-    if (TopMenuMap::instance)
-        if (eng::SceneObject* o = TopMenuMap::instance->object().find(path)) return o;
-    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
-    return canvas ? canvas->find(path) : nullptr;
 }
 
 }  // namespace
@@ -53,21 +41,7 @@ void LevelUpPopup::showFor(int level) {
 }
 
 void LevelUpPopup::spark(const char* effectPath, eng::SceneObject& from, const std::string& targetPath) {
-    eng::Engine& engine = eng::Engine::current();
-    eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
-    eng::SceneObject* effect = engine.templates().instantiate(effectPath, canvas, eng::Layout::Reset);
-    if (!effect) return;
-    eng::Vec3 at = from.position();
-    at.z = kSparkDepth;
-    effect->setPosition(at);
-    effect->setLocalScale(1);
-    eng::SceneObject* first = effect->child(0);
-    StarEffect* flight = first ? first->getComponent<StarEffect>() : nullptr;
-    if (!flight) {
-        eng::log::warning(std::string(effectPath) + " has no flying first child");
-        return;
-    }
-    flight->_target = topBarPart(targetPath);
+    RewardSparks::fly(effectPath, from, targetPath);
 }
 
 void LevelUpPopup::Collect() {

@@ -12,7 +12,7 @@ namespace {
 constexpr float kSparkDepth = -100;
 }  // namespace
 
-void RewardSparks::fly(const char* effectPath, const eng::SceneObject& from, const char* targetPath) {
+void RewardSparks::fly(const char* effectPath, const eng::SceneObject& from, const std::string& targetPath) {
     eng::Engine& engine = eng::Engine::current();
     eng::SceneObject* canvas = engine.findWithTag(Tags::Canvas);
     if (!canvas) return;
@@ -28,7 +28,14 @@ void RewardSparks::fly(const char* effectPath, const eng::SceneObject& from, con
         eng::log::warning(std::string(effectPath) + " has no flying first child");
         return;
     }
-    if (TopMenuMap::instance) flight->_target = TopMenuMap::instance->object().find(targetPath);
+    flight->_target = topBarPart(targetPath);
+}
+
+eng::SceneObject* RewardSparks::topBarPart(const std::string& path) {
+    if (TopMenuMap::instance)
+        if (eng::SceneObject* o = TopMenuMap::instance->object().find(path)) return o;
+    eng::SceneObject* canvas = eng::Engine::current().findWithTag(Tags::Canvas);
+    return canvas ? canvas->find(path) : nullptr;
 }
 
 eng::SceneObject* RewardSparks::openOnCanvas(const char* templatePath) {
