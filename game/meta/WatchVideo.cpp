@@ -10,6 +10,7 @@
 #include "game/contract/RewardPaths.h"
 #include "game/contract/Tags.h"
 #include "game/data/GameConstant.h"
+#include "game/meta/RewardPopup.h"
 #include "game/progress/GlobalFunctions.h"
 
 void WatchVideo::start() {
@@ -50,6 +51,8 @@ void WatchVideo::HandleShowResult(eng::AdResult result) {
             GlobalFunctions::AddCoins(GameConstant::REWARDED_COINS);
             GlobalFunctions::AddGems(GameConstant::REWARDED_GEMS);
             eng::log::info("Video completed - Offer a reward to the player");
+            // The coins land in the top bar; the popup says where they came from.
+            RewardPopup::open(FinishedText, GameConstant::REWARDED_COINS, GameConstant::REWARDED_GEMS);
             break;
         }
         case eng::AdResult::Skipped:

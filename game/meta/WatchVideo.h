@@ -1,7 +1,7 @@
 #pragma once
 // The free-coins popup ("Game/WatchVideo"): a rewarded video that plays to the end pays 200 coins and
 // 2 gems, as often as the player likes. The popup closes as the video starts; the answer arrives
-// later and pays without it.
+// later, pays without it and shows the plain reward popup with what was paid.
 
 #include <string>
 
@@ -13,6 +13,8 @@
 class WatchVideo : public eng::Behaviour {
   public:
     static constexpr const char* Placement = "rewardedVideo";
+    // The reward popup's caption after a video that paid.
+    static constexpr const char* FinishedText = "Thanks for watching!";
     // What the popup says when it comes back after a video that paid nothing.
     static constexpr const char* SkippedText = "Watch to the end to earn!";
     static constexpr const char* FailedText = "No video played. Try again!";

@@ -248,6 +248,10 @@ TEST_F(EndToEnd, EveryRewardScreenOpensFromTheMapByTapsPaysAndCloses) {
     EXPECT_FALSE(shown(RewardPaths::VideoOnCanvas));
     ASSERT_TRUE(driver->runUntil([&] { return purse() != before; }, 10)) << "the card pays when watched";
     EXPECT_EQ(purse(), std::pair(before.first + 200, before.second + 2));
+    // and says so in the reward popup, which its button closes
+    ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/RewardPopup"); }, 2));
+    ASSERT_TRUE(tapped("Canvas/RewardPopup/Card/btnOk"));
+    EXPECT_FALSE(shown("Canvas/RewardPopup"));
 
     // Social rewards: the like pays once; the back key closes the reward popup, then the popup.
     ASSERT_TRUE(tapped(RewardPaths::MapSocialButton));

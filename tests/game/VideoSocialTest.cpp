@@ -36,6 +36,13 @@ TEST_F(VideoRewards, TwoFinishedVideosPayTwice) {
     watch();
     EXPECT_EQ(coins(), 3200);
     EXPECT_EQ(gems(), 32);
+    // A paid video says so: the reward popup with what came, closed by its button.
+    ASSERT_TRUE(shown("Canvas/RewardPopup"));
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Caption"), "Thanks for watching!");
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Coins"), "+200");
+    EXPECT_EQ(text("Canvas/RewardPopup/Card/Gems"), "+2");
+    ASSERT_TRUE(tapAndSettle("Canvas/RewardPopup/Card/btnOk"));
+    EXPECT_FALSE(shown("Canvas/RewardPopup"));
     purseCoins = 3200;
     watch();
     EXPECT_EQ(coins(), 3400);
@@ -65,6 +72,7 @@ TEST_P(UnpaidVideos, PayNothingAndSayWhy) {
     EXPECT_EQ(gems(), 30);
     EXPECT_TRUE(eng::log::contains(GetParam().logged));
     ASSERT_TRUE(shown(kVideo)) << "the popup comes back, so the player sees why nothing was paid";
+    EXPECT_FALSE(shown("Canvas/RewardPopup")) << "nothing paid, nothing to thank for";
     EXPECT_EQ(text(kVideo + "/Card/Title"), GetParam().said);
     // and the player can try again from it
     ads->script.push_back(eng::AdResult::Finished);
