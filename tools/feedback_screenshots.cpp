@@ -21,7 +21,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/level/CookingTimer.h"
 #include "game/level/TappableCookedItem.h"
@@ -29,6 +28,7 @@
 #include "game/progress/GlobalFunctions.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/ui/CameraController.h"
+#include "tools/autoplay/ToolContent.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -194,11 +194,7 @@ int main(int argc, char** argv) {
     if (wanted.empty())
         for (const auto& [name, reach] : states()) wanted.push_back(name);
 
-    ContentProblems problems = ContentLoader::loadAndInstall(defaultContentDir(), &kitchenInventories());
-    if (problems.hasErrors()) {
-        std::fputs(problems.report().c_str(), stderr);
-        return 1;
-    }
+    if (!loadToolContent()) return 1;
     int status = 0;
     for (const std::string& name : wanted) {
         auto it = states().find(name);

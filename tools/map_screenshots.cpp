@@ -11,10 +11,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/data/ContentLoader.h"
 #include "game/progress/IntArrayPrefs.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/ui/CameraController.h"
+#include "tools/autoplay/ToolContent.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -75,11 +75,7 @@ int main(int argc, char** argv) {
     }
     int w = 1280, h = 720;
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 64;
-    ContentProblems problems = ContentLoader::loadAndInstall(defaultContentDir());
-    if (problems.hasErrors()) {
-        std::fputs(problems.report().c_str(), stderr);
-        return 1;
-    }
+    if (!loadToolContent()) return 1;
     const std::string dir = argv[1];
     const char* none[] = {nullptr};
     const char* open[] = {"Canvas/Restaurant1", nullptr};

@@ -16,12 +16,12 @@
 #include "engine/services/ScriptedAdvertising.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/data/ContentLoader.h"
 #include "game/data/GameSetting.h"
 #include "game/flow/GameWin.h"
 #include "game/level/RestaurantManager.h"
 #include "game/progress/PreferenceKeys.h"
 #include "game/ui/CameraController.h"
+#include "tools/autoplay/ToolContent.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -117,11 +117,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "size must look like 1280x720\n");
         return 64;
     }
-    ContentProblems problems = ContentLoader::loadAndInstall(defaultContentDir());
-    if (problems.hasErrors()) {
-        std::fputs(problems.report().c_str(), stderr);
-        return 1;
-    }
+    if (!loadToolContent()) return 1;
     eng::PreferenceStore::install(std::make_unique<eng::MemoryPreferenceStore>());
     TutorialPlayer::skipAllLessons();  // these screens as a player past the lessons sees them
     store().setInt("GlobalCoins", 12850);

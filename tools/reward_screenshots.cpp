@@ -18,10 +18,10 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/contract/RewardPaths.h"
-#include "game/data/ContentLoader.h"
 #include "game/meta/spinner.h"
 #include "game/progress/RoundTripTime.h"
 #include "game/ui/CameraController.h"
+#include "tools/autoplay/ToolContent.h"
 #include "tools/autoplay/TutorialPlayer.h"
 
 namespace {
@@ -82,11 +82,7 @@ int main(int argc, char** argv) {
     }
     int w = 1280, h = 720;
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 64;
-    ContentProblems problems = ContentLoader::loadAndInstall(defaultContentDir());
-    if (problems.hasErrors()) {
-        std::fputs(problems.report().c_str(), stderr);
-        return 1;
-    }
+    if (!loadToolContent()) return 1;
     const std::string dir = argv[1];
     bool ok = shoot(w, h, dir + "/map_rewards.png", nullptr, nullptr);
     // Everything claimed: day 1 an hour ago by the driver's clock, the first goal collected.
